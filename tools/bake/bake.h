@@ -1,0 +1,16 @@
+#pragma once
+
+#include "bake/base/files.h"
+
+namespace bake {
+
+struct Folders {
+    fs::path source;
+    fs::path build;        // receives assets/, sheets/ and the baker's own bake/
+    fs::path sharedCache;  // if empty, renderings are kept under `build`
+};
+
+// Brings the baked assets up to date and returns how many files that took. Throws on a fault in the sources.
+int Bake(const Folders& folders);
+
+}  // namespace bake

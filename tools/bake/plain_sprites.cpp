@@ -1,0 +1,78 @@
+#include "bake/plain_sprites.h"
+
+#include "bake/base/error.h"
+#include "bake/base/parallel.h"
+#include "bake/base/text.h"
+#include "bake/base/xml.h"
+
+namespace bake {
+namespace {
+
+void KeepFrame(pugi::xml_node parent, int frame) {
+    for (pugi::xml_node node = parent.first_child(), next; node; node = next) {
+        next = node.next_sibling();
+        const auto frames = node.attribute("data-frame");
+        if (frames && std::ranges::count(Numbers(frames.value(), 1, SIZE_MAX), frame) == 0) {
+            parent.remove_child(node);
+        } else {
+            KeepFrame(node, frame);
+        }
+    }
+}
+
+Sprite RenderFrame(pugi::xml_node source, int frame, RenderCache& cache) {
+    if (!source.attribute("viewBox")) throw Error("the root element has no viewBox");
+    const auto view = Numbers(source.attribute("viewBox").value(), 4, 4);
+    Sprite sprite{.rectangle = {view[0], view[1], view[2], view[3]}};
+    const double density = Number(source.attribute("data-density").as_string("1"));
+    if (sprite.rectangle.Empty() || density <= 0) throw Error("the viewBox and the density must be above zero");
+    sprite.pivot = sprite.rectangle.Centre();
+    if (const auto pivot = source.attribute("data-pivot")) {
+        const auto xy = Numbers(pivot.value(), 2, 2);
+        sprite.pivot = {xy[0], xy[1]};
+    }
+    const auto border = source.attribute("data-border");
+    if (border) std::ranges::copy(Numbers(border.value(), 4, 4), sprite.border.begin());
+
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_copy(source);
+    KeepFrame(root, frame);
+    root.remove_attribute("width");
+    root.remove_attribute("height");
+    SetAttribute(root, "xmlns", "http://www.w3.org/2000/svg");
+    sprite.rendering = cache.Render({ToText(root), sprite.rectangle, density, !border.empty()});
+    return sprite;
+}
+
+std::vector<Sprite> RenderFile(const fs::path& file, const fs::path& relative, RenderCache& cache) {
+    if (!relative.has_parent_path()) throw Error("a sprite belongs in the folder of its atlas");
+    const auto document = ParseSvg(ReadFile(file));
+    const auto root = document.child("svg");
+    const int count = root.attribute("data-frames").as_int(1);
+    if (count < 1) throw Error("data-frames must be 1 or more");
+    std::vector<Sprite> frames;
+    for (int frame = 0; frame < count; ++frame) {
+        Sprite& sprite = frames.emplace_back(RenderFrame(root, frame, cache));
+        sprite.atlas = *relative.begin();
+        sprite.name = file.stem().string() + (frame == 0 ? "" : fmt::format("_{}", frame));
+        sprite.sheet = relative.parent_path();
+        std::ranges::replace(sprite.sheet, '/', '-');
+    }
+    return frames;
+}
+
+}  // namespace
+
+std::vector<Sprite> RenderPlainSprites(const fs::path& folder, RenderCache& cache) {
+    const auto files = ListFiles(folder, ".svg");
+    std::vector<std::vector<Sprite>> frames(files.size());
+    ParallelFor(files.size(), [&](std::size_t i) {
+        frames[i] =
+            Naming(files[i].string(), [&] { return RenderFile(files[i], files[i].lexically_relative(folder), cache); });
+    });
+    std::vector<Sprite> sprites;
+    for (const auto& ofFile : frames) sprites.insert(sprites.end(), ofFile.begin(), ofFile.end());
+    return sprites;
+}
+
+}  // namespace bake
