@@ -1,0 +1,60 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
+#include <boost/describe/enumerators.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// Names a record's stored fields, in the order they are written. Put it inside the class, where its fields are public:
+//     ENGINE_RECORD(FrameData, (StudioObjectData), (path))
+#define ENGINE_RECORD(Type, Bases, Fields) BOOST_DESCRIBE_CLASS(Type, Bases, Fields, (), ())
+
+// Names an enumeration's values. Put it after the enumeration: the first in a namespace, the second in a class.
+#define ENGINE_ENUM(Type, ...) BOOST_DESCRIBE_ENUM(Type, __VA_ARGS__)
+#define ENGINE_NESTED_ENUM(Type, ...) BOOST_DESCRIBE_NESTED_ENUM(Type, __VA_ARGS__)
+
+namespace engine {
+
+template <class T>
+concept Record = boost::describe::has_describe_members<std::remove_cv_t<T>>::value;
+
+// Calls visit(name, field) for each field, those of the bases first.
+template <Record T, class Visit>
+void ForEachField(T& record, Visit&& visit) {
+    namespace describe = boost::describe;
+    using Fields = describe::describe_members<std::remove_cv_t<T>, describe::mod_public | describe::mod_inherited>;
+    boost::mp11::mp_for_each<Fields>([&](auto field) { visit(std::string_view(field.name), record.*field.pointer); });
+}
+
+// Calls visit(name, value) for each value.
+template <class Enum, class Visit>
+void ForEachEnumerator(Visit&& visit) {
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<Enum>>(
+        [&](auto entry) { visit(std::string_view(entry.name), entry.value); });
+}
+
+// The number in decimal for a value without a name.
+template <class Enum>
+std::string EnumName(Enum value) {
+    std::string_view found;
+    ForEachEnumerator<Enum>([&](std::string_view name, Enum known) {
+        if (known == value && found.empty()) found = name;
+    });
+    return found.empty() ? std::to_string(static_cast<long long>(value)) : std::string(found);
+}
+
+template <class Enum>
+std::optional<Enum> EnumFromName(std::string_view wanted) {
+    std::optional<Enum> found;
+    ForEachEnumerator<Enum>([&](std::string_view name, Enum value) {
+        if (name == wanted) found = value;
+    });
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.h"
+
+namespace engine {
+
+// Pixels in memory: straight alpha, the bottom row first.
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int width, int height, Color32 fill = {})
+        : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+    Color32& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    Color32 At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    bool operator==(const Bitmap&) const = default;
+
+    int width = 0, height = 0;
+    std::vector<Color32> pixels;
+};
+
+std::string EncodePng(const Bitmap& bitmap);
+std::string EncodeJpeg(const Bitmap& bitmap, int quality = 75);
+
+// A PNG or JPEG of any colour type, turned by its EXIF orientation and scaled down to `longestSide`. Nothing for bytes
+// that are truncated, not a picture, or absurdly large; the size is checked before memory is taken.
+std::optional<Bitmap> DecodePicture(std::string_view bytes, int longestSide = 4096);
+
+}  // namespace engine
