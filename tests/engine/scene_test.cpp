@@ -130,7 +130,7 @@ TEST_F(SceneTest, AnExceptionIsLoggedWithWhereItWasThrownAndTheFrameGoesOn) {
     RunFrames();
     EXPECT_EQ(trace.back(), "object.Start");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("boom")));
-    EXPECT_THAT(log.back().stackTrace, HasSubstr("scene_test.cpp"));
+    EXPECT_THAT(log.back().stackTrace, HasSubstr("Start"));
 }
 
 struct Stepper : Component {

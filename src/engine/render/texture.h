@@ -20,6 +20,8 @@ public:
     const Bitmap& Pixels() const;
     // The size may change.
     void SetPixels(Bitmap pixels);
+    // Replaces an area, given by its bottom-left corner. Only that area is sent to the device again.
+    void Patch(int x, int y, const Bitmap& area);
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/text/font.h"
+
+namespace engine {
+
+class Face;
+
+struct TextStyle {
+    FontPtr font;  // the default font when empty
+    float size = 48;
+    float lineSpacing = 1;
+    // Where the text sits in its box, as an anchor: x also aligns each line.
+    Vector2 alignment{0.5F, 0.5F};
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+// UTF-8 text shaped and broken into lines. Nothing in it is markup. Laying out draws no glyph, so measuring is cheap.
+class TextLayout {
+public:
+    static constexpr float kNoWrap = std::numeric_limits<float>::infinity();
+
+    TextLayout() = default;
+    TextLayout(std::string_view text, const TextStyle& style, float wrapWidth = kNoWrap);
+
+    // The widest line, and all the lines' height.
+    Vector2 Size() const { return size; }
+    int LineCount() const { return static_cast<int>(lines.size()); }
+    // Whether a word had to be cut in the middle to fit the width.
+    bool SplitsWord() const { return splitsWord; }
+    // Whether the font has no glyph for some character.
+    bool HasMissingGlyph() const;
+
+    // The letters, placed in `box`, one batch for each page of glyphs they use.
+    struct Batch {
+        TexturePtr page;
+        Mesh mesh;
+    };
+    std::vector<Batch> BuildMeshes(const Rect& box, Color color) const;
+
+    // The caret before the byte at `offset`: no width, one line high.
+    Rect CaretAt(std::size_t offset, const Rect& box) const;
+    // The offset of the caret nearest to a point.
+    std::size_t OffsetAt(Vector2 point, const Rect& box) const;
+
+private:
+    friend class LineBreaker;
+
+    struct Glyph {
+        Face* face;
+        unsigned index;
+        std::size_t offset;  // in the text
+        float x;             // from the line's start
+        Vector2 shift;
+    };
+    struct Line {
+        std::size_t begin, end;
+        float width, caretEnd;  // without and with trailing blanks
+        std::vector<Glyph> glyphs;
+    };
+
+    float LineHeight() const;
+    // Of the line's top-left corner.
+    Vector2 LineOrigin(std::size_t line, const Rect& box) const;
+
+    TextStyle style;
+    std::vector<Line> lines;
+    Vector2 size;
+    bool splitsWord = false;
+};
+
+// What a text material says; plain letters for none.
+GlyphStyle GlyphStyleOf(const Material* material);
+
+// The caret stops before and after a byte offset: they step over whole user-perceived characters.
+std::size_t PreviousCharacter(std::string_view text, std::size_t offset);
+std::size_t NextCharacter(std::string_view text, std::size_t offset);
+
+}  // namespace engine
