@@ -1,6 +1,6 @@
 #include "support/engine_test.h"
 
-#include <filesystem>
+#include <algorithm>
 
 void EngineTest::TearDown() {
     app.reset();
@@ -13,9 +13,7 @@ void EngineTest::TearDown() {
 void EngineTest::StartApp() {
     app.reset();
     engine::EngineConfig config;
-    config.app.assetsPath = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
-    config.app.dataPath = folder.Path();
-    config.app.cachePath = folder / "cache";
+    phone.Equip(config);
     config.logSink = [this](const engine::LogLine& line) { log.push_back(line); };
     Configure(config);
     app = std::make_unique<engine::Engine>(std::move(config));

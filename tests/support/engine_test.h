@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/component.h"
+#include "host/phone/phone.h"
 #include "support/temp_folder.h"
 
 // A real engine on a data folder of its own, with the baked assets. A test fails if it leaves a logged error untaken.
@@ -37,6 +38,8 @@ protected:
     bool Logged(std::string_view text) const;
 
     TempFolder folder;
+    // English, region US, pictures in `folder / "pictures"`; links are recorded, not opened. It outlasts a restart.
+    host::Phone phone{host::Options::InFolder(folder.Path())};
     std::vector<engine::LogLine> log;
     std::unique_ptr<engine::Engine> app;
 
