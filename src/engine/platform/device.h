@@ -43,6 +43,7 @@ struct SoftKeyboard {
 // What the phone says about itself: Service<Device>().
 struct Device {
     std::string name, model, operatingSystem;
+    bool isAndroid = true;  // the kind of phone that the desktop stands in for
     SystemLanguage language = SystemLanguage::English;
     std::string region = "US";     // two capital letters
     std::string locale = "en_US";  // decides how numbers are written
