@@ -4,6 +4,7 @@
 
 #include "host/phone/curl_web.h"
 #include "host/phone/desktop_device.h"
+#include "host/reporting/reporting_stand_ins.h"
 
 namespace host {
 
@@ -24,6 +25,7 @@ void Phone::Equip(engine::EngineConfig& config) const {
     services.Provide<engine::Gallery>(gallery);
     services.Provide<engine::Sharing>(sharing);
     services.Provide<engine::Web>(std::make_shared<CurlWeb>());
+    ProvideReportingStandIns(config.services, config.app.dataPath);
 }
 
 std::string AssetsFolder() {
