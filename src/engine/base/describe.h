@@ -31,6 +31,20 @@ void ForEachField(T& record, Visit&& visit) {
     boost::mp11::mp_for_each<Fields>([&](auto field) { visit(std::string_view(field.name), record.*field.pointer); });
 }
 
+// The same, with the static fields in their places among the others.
+template <Record T, class Visit>
+void ForEachFieldOrStatic(T& record, Visit&& visit) {
+    namespace describe = boost::describe;
+    constexpr unsigned kAll = describe::mod_public | describe::mod_inherited | describe::mod_any_member;
+    boost::mp11::mp_for_each<describe::describe_members<std::remove_cv_t<T>, kAll>>([&](auto field) {
+        if constexpr (std::is_member_pointer_v<decltype(field.pointer)>) {
+            visit(std::string_view(field.name), record.*field.pointer);
+        } else {
+            visit(std::string_view(field.name), *field.pointer);
+        }
+    });
+}
+
 // Calls visit(name, value) for each value.
 template <class Enum, class Visit>
 void ForEachEnumerator(Visit&& visit) {
