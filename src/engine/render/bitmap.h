@@ -17,12 +17,17 @@ struct Bitmap {
 
     Color32& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Color32 At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    bool IsOpaque() const;
     bool operator==(const Bitmap&) const = default;
 
     int width = 0, height = 0;
     std::vector<Color32> pixels;
 };
 
+// Each new pixel is the mean of the area it covers, weighted by alpha. Neither side may grow.
+Bitmap Shrink(const Bitmap& source, int width, int height);
+
+// Both are empty for an empty bitmap. JPEG drops the alpha.
 std::string EncodePng(const Bitmap& bitmap);
 std::string EncodeJpeg(const Bitmap& bitmap, int quality = 75);
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
@@ -30,9 +32,54 @@ struct Paint {
 // One frame's drawing in order, in screen pixels. Making one needs no graphics device and decodes nothing.
 class DrawList {
 public:
+    struct Point {
+        Vector2 position, uv;
+        Color32 color;  // premultiplied
+
+        bool operator==(const Point&) const = default;
+    };
+
+    // One mesh of which something can be seen.
+    struct Item {
+        Paint paint;
+        std::uint64_t textureVersion = 0;
+        std::uint32_t firstIndex = 0, indexCount = 0;
+        Rect bounds;  // of the whole mesh
+        std::optional<Rect> clip;
+        // The screen pixels that one sprite pixel covers, or without a sprite one texel.
+        float magnification = 1;
+        bool tinted = false;  // some vertex is not plain white
+        bool opaque = false;  // every pixel that it touches is replaced
+        bool fillsBounds = false;
+
+        bool operator==(const Item&) const = default;
+    };
+
+    // Empties the list, keeping its memory, for a screen of that size and colour.
+    void Reset(Vector2 screenSize, Color background);
+    // Clips all that is added from now on; with none, only the screen's edges do.
+    void SetViewport(const std::optional<Rect>& area) { viewport = area; }
+
     // `tint` multiplies the vertex colours; nothing is drawn outside `clip`.
     void Add(const Mesh& mesh, const Paint& paint, const Affine2& toScreen, Color tint = Color::White(),
              const std::optional<Rect>& clip = std::nullopt);
+
+    Vector2 Size() const { return size; }
+    Color Background() const { return backgroundColor; }
+    const std::vector<Item>& Items() const { return items; }
+    const std::vector<Point>& Points() const { return points; }
+    const std::vector<std::uint32_t>& Indices() const { return indices; }
+
+    // Equal lists give equal pictures.
+    bool operator==(const DrawList&) const = default;
+
+private:
+    Vector2 size;  // none until the first Reset, and then nothing is off the screen
+    Color backgroundColor = Color::Clear();
+    std::optional<Rect> viewport;
+    std::vector<Item> items;
+    std::vector<Point> points;
+    std::vector<std::uint32_t> indices;
 };
 
 }  // namespace engine

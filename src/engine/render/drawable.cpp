@@ -11,9 +11,14 @@ struct Drawables {
 }  // namespace
 
 std::vector<Drawable*> Drawable::Sorted() {
-    auto sorted = Static<Drawables>().enabled;
-    std::ranges::sort(sorted, {}, [](Drawable* d) { return std::tuple(d->sortingLayer, d->sortingOrder, d->arrival); });
+    std::vector<Drawable*> sorted;
+    Sorted(sorted);
     return sorted;
+}
+
+void Drawable::Sorted(std::vector<Drawable*>& sorted) {
+    sorted = Static<Drawables>().enabled;
+    std::ranges::sort(sorted, {}, [](Drawable* d) { return std::tuple(d->sortingLayer, d->sortingOrder, d->arrival); });
 }
 
 void Drawable::OnEnable() {

@@ -21,6 +21,8 @@ public:
 
     // Those that are active and enabled, from back to front.
     static std::vector<Drawable*> Sorted();
+    // The same into a vector whose memory is used again.
+    static void Sorted(std::vector<Drawable*>& sorted);
 
     // True for what is laid out in screen pixels whatever the cameras do.
     virtual bool IsScreenSpace() const { return false; }

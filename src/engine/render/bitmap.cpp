@@ -1,0 +1,73 @@
+#include "engine/render/bitmap.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+// The four channels in one register: photos have millions of pixels.
+using Channels = float __attribute__((vector_size(16)));
+
+// How a source pixel is split between the target pixel it starts in and the next.
+struct Share {
+    int target;
+    float first, second;
+};
+
+std::vector<Share> Shares(std::int64_t from, std::int64_t to) {
+    std::vector<Share> shares;
+    for (std::int64_t i = 0; i < from; ++i) {
+        const std::int64_t target = i * to / from;
+        const std::int64_t inFirst = std::min(to, (target + 1) * from - i * to);
+        const auto whole = static_cast<float>(from);
+        shares.push_back(
+            {static_cast<int>(target), static_cast<float>(inFirst) / whole, static_cast<float>(to - inFirst) / whole});
+    }
+    return shares;
+}
+
+Channels Weighted(Color32 pixel) {
+    using Integers = int __attribute__((vector_size(16)));
+    return __builtin_convertvector((Integers{pixel.r, pixel.g, pixel.b, 1}), Channels) * static_cast<float>(pixel.a);
+}
+
+Color32 Unweighted(Channels sum) {
+    if (sum[3] < 0.5F) return {};
+    const Channels color = sum / sum[3] + 0.5F;
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(value); };
+    return {byte(color[0]), byte(color[1]), byte(color[2]), byte(sum[3] + 0.5F)};
+}
+
+}  // namespace
+
+bool Bitmap::IsOpaque() const {
+    return std::ranges::all_of(pixels, [](Color32 pixel) { return pixel.a == 255; });
+}
+
+Bitmap Shrink(const Bitmap& source, int width, int height) {
+    const auto columns = Shares(source.width, width), rows = Shares(source.height, height);
+    Bitmap result(width, height);
+    std::vector<Channels> sums(source.width), spilled(source.width), row(width + 1);
+    for (int y = 0; y < source.height; ++y) {
+        const Share share = rows[y];
+        const bool endsRow = y + 1 == source.height || rows[y + 1].target != share.target;
+        for (int x = 0; x < source.width; ++x) {
+            const Channels pixel = Weighted(source.At(x, y));
+            sums[x] += pixel * share.first;
+            if (endsRow) spilled[x] = pixel * share.second;
+        }
+        if (!endsRow) continue;
+
+        std::ranges::fill(row, Channels{});
+        for (int x = 0; x < source.width; ++x) {
+            row[columns[x].target] += sums[x] * columns[x].first;
+            row[columns[x].target + 1] += sums[x] * columns[x].second;
+        }
+        for (int x = 0; x < width; ++x) result.At(x, share.target) = Unweighted(row[x]);
+        sums.swap(spilled);
+    }
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+// Draws a sprite round its pivot, one unit to a sprite pixel. Without a sprite it draws nothing.
+class SpriteRenderer : public Drawable {
+public:
+    const SpritePtr& GetSprite() const { return paint.sprite; }
+    void SetSprite(SpritePtr sprite);
+
+    // Multiplies the sprite's colours.
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+
+    void Draw(DrawList& list, const Affine2& view) override;
+
+private:
+    Paint paint;
+    Mesh mesh;
+    Color color = Color::White();
+};
+
+}  // namespace engine
