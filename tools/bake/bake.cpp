@@ -3,6 +3,7 @@
 #include "bake/atlas/sheet.h"
 #include "bake/plain_sprites.h"
 #include "bake/records.h"
+#include "bake/sound/sounds.h"
 
 namespace bake {
 
@@ -12,6 +13,7 @@ int Bake(const Folders& folders) {
     RenderCache cache(folders.sharedCache.empty() ? folders.build / "bake/cache" : folders.sharedCache);
 
     BakeRecords(folders.source / "records", assets);
+    BakeSounds(folders.source / "sounds", assets);
 
     const auto sprites = RenderPlainSprites(folders.source / "sprites", cache);
     WriteAtlases(sprites, assets);
