@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/json.h"
 
@@ -28,6 +29,8 @@ public:
     // An atlas's path, "/" and the sprite's name.
     static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
     static std::shared_ptr<Font> LoadFont(std::string_view path);
+    // A folder's materials are the members of its record "materials".
+    static std::vector<std::shared_ptr<Material>> LoadMaterials(std::string_view folder);
     static std::shared_ptr<Material> LoadMaterial(std::string_view path);
     static std::shared_ptr<AudioClip> LoadClip(std::string_view path);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/audio/mixer.h"
@@ -9,10 +8,26 @@
 
 namespace engine {
 
+// The ear that sounds with a place in space are heard from. With none, it is at the origin.
+class AudioListener : public Component {
+protected:
+    void OnEnable() override;
+};
+
+enum class AudioRolloffMode { Logarithmic, Linear, Custom };
+
 // Plays one clip at a time, and any number of one-shots over it. It falls silent when disabled.
 // Whether it is playing follows the engine's clock, so the game behaves alike with and without a sound device.
 class AudioSource : public Component {
 public:
+    // 0 is heard alike everywhere; at 1 the sound comes from its object and fades between the two distances.
+    float spatialBlend = 0;
+    AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;  // Custom falls off as Linear does
+    float minDistance = 1, maxDistance = 500;
+    // Kept for mixers that can use them; the desktop's does not.
+    float dopplerLevel = 1, spread = 0;
+    int priority = 128;
+
     const AudioClipPtr& Clip() const { return clip; }
     // Stops what was playing.
     void SetClip(AudioClipPtr value);
@@ -27,16 +42,17 @@ public:
     void SetLoop(bool value);
 
     // From the clip's start.
-    void Play();
+    void Play() { PlayDelayed(0); }
+    // It counts as playing during the delay.
+    void PlayDelayed(float seconds);
     void PlayOneShot(AudioClipPtr shot, float volumeScale = 1);
     // These three act on the one-shots too.
     void Stop();
     void Pause();
     void UnPause();
 
-    bool IsPlaying() const;
-    // Seconds into the clip.
-    float Time() const;
+    // Its clip or a one-shot.
+    bool IsPlaying() const { return !paused && !sounds.empty(); }
 
 protected:
     void Update() override;
@@ -49,10 +65,11 @@ private:
         std::unique_ptr<Voice> voice;
         float volumeScale;
         bool isOneShot;
-        double played = 0;
+        double played;  // below 0 during a delay
     };
 
-    void Begin(AudioClipPtr source, float volumeScale, bool isOneShot);
+    void Begin(Sound sound);
+    float DistanceGain(float distance) const;
     void StopClip();
     void Apply();
 

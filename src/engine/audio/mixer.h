@@ -1,34 +1,43 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "engine/base/math.h"
+#include "engine/base/ref.h"
 
 namespace engine {
 
 class AudioClip {
 public:
     // Of a 16-bit PCM WAV file; none for anything else.
-    static std::shared_ptr<AudioClip> FromWav(std::string name, std::string_view bytes);
+    static std::shared_ptr<AudioClip> Open(std::string name, std::string file);
 
     const std::string& Name() const { return name; }
     // In seconds.
-    float Length() const { return static_cast<float>(samples.size()) / static_cast<float>(channels * rate); }
+    float Length() const { return length; }
+
+    // The samples are read when the clip is first heard, or here, and stay until unloaded. Sounds under way play on.
+    void LoadAudioData();
+    void UnloadAudioData() { data.reset(); }
+    bool IsLoaded() const { return data != nullptr; }
 
 private:
     friend class Voice;
 
-    std::string name;
-    int channels = 1, rate = 1;
-    std::vector<std::int16_t> samples;
+    struct Data;
+
+    std::string name, file;
+    float length = 0;
+    std::shared_ptr<Data> data;
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
 // Where the sound goes. The host provides the speakers as a service; with none, the game is silent.
-class Mixer {
+class Mixer : public Tracked {
 public:
     static constexpr int kLoopbackRate = 44100;
 
@@ -39,13 +48,12 @@ public:
 
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
-    ~Mixer();
+    ~Mixer() override;
 
     // The next stretch of a loopback mixer's output, in mono.
     std::vector<float> Render(double seconds);
 
 private:
-    friend class Voice;
     struct Device;
 
     explicit Mixer(std::unique_ptr<Device> device);
@@ -59,9 +67,12 @@ public:
     struct Settings {
         float gain, pitch;
         bool loop, paused;
+        Vector3 direction;  // from the listener; zero is everywhere
+
+        bool operator==(const Settings&) const = default;
     };
 
-    explicit Voice(const AudioClipPtr& clip);
+    explicit Voice(AudioClip& clip);
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
     ~Voice();
@@ -70,7 +81,9 @@ public:
     void Apply(const Settings& settings);
 
 private:
+    std::shared_ptr<AudioClip::Data> data;
     unsigned source = 0;
+    std::optional<Settings> applied;
 };
 
 }  // namespace engine

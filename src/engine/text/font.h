@@ -6,27 +6,33 @@
 
 namespace engine {
 
-// A chain of faces, asked in turn for each character. Fonts are the records under "Fonts/", named for their script.
+class Face;
+
+// A chain of the system's font faces, asked in turn for each character.
 class Font {
 public:
     struct FaceName {
-        std::string file;
+        std::string file;  // under one of the system's font folders
         int index = 0;
     };
 
-    Font(std::string name, std::string locale, std::vector<FaceName> faces)
-        : name(std::move(name)), locale(std::move(locale)), faces(std::move(faces)) {}
+    Font(std::string name, std::vector<FaceName> faces) : name(std::move(name)), faces(std::move(faces)) {}
 
     // Covers all the game's languages.
     static std::shared_ptr<Font> Default();
 
+    // The language of the texts laid out from now on, as a BCP 47 tag. It chooses between the Korean, Japanese and
+    // Chinese forms of a character, and decides where lines may break.
+    static void SetLanguage(std::string tag);
+    static const std::string& Language();
+
     const std::string& Name() const { return name; }
-    // Decides where lines may break.
-    const std::string& Locale() const { return locale; }
-    const std::vector<FaceName>& Faces() const { return faces; }
+
+    // The first face that has the character, else the first that exists. Throws when none of them does.
+    Face& FaceFor(char32_t character) const;
 
 private:
-    std::string name, locale;
+    std::string name;
     std::vector<FaceName> faces;
 };
 

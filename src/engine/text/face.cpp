@@ -1,0 +1,138 @@
+#include "engine/text/face.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftmodapi.h>
+#include <hb.h>
+
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include "engine/base/files.h"
+#include "engine/base/statics.h"
+#include "engine/render/glyph_field.h"
+
+namespace engine {
+namespace {
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+
+// FreeType's objects serve one thread at a time, so each drawing thread borrows a pair.
+struct Rasteriser {
+    Rasteriser(const std::string& path, int index) {
+        FT_Library made = nullptr;
+        FT_Init_FreeType(&made);
+        library.reset(made);
+        const FT_Int spread = kGlyphSpread;
+        FT_Property_Set(made, "bsdf", "spread", &spread);
+        if (FT_New_Face(made, path.c_str(), index, &face) == 0) FT_Set_Pixel_Sizes(face, 0, kGlyphTexelsPerEm);
+    }
+
+    Face::Field Draw(unsigned glyph) const {
+        if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+        FT_GlyphSlot slot = face->glyph;
+        if (slot->outline.n_points == 0) return {};
+        // By way of a bitmap: four times as fast as from the outline, and as sharp at the sizes we draw.
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return {};
+
+        Bitmap pixels(static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows));
+        for (int y = 0; y < pixels.height; ++y) {
+            const unsigned char* row = slot->bitmap.buffer + (pixels.height - 1 - y) * slot->bitmap.pitch;
+            for (int x = 0; x < pixels.width; ++x) pixels.At(x, y) = {255, 255, 255, row[x]};
+        }
+        const Vector2 corner(slot->bitmap_left, slot->bitmap_top - pixels.height), size(pixels.width, pixels.height);
+        constexpr float kEms = 1.0F / kGlyphTexelsPerEm;
+        return {std::move(pixels), Rect::FromCorners(corner * kEms, (corner + size) * kEms)};
+    }
+
+    Owned<FT_LibraryRec_, FT_Done_FreeType> library;
+    FT_Face face = nullptr;  // freed with the library
+};
+
+std::string FindFontFile(const std::string& file) {
+    const char* dataFolders = std::getenv("XDG_DATA_DIRS");
+    std::istringstream folders(std::string(dataFolders ? dataFolders : "") + ":/usr/local/share:/usr/share");
+    for (std::string path; std::getline(folders, path, ':');) {
+        if (!path.empty() && files::Exists(path.append("/fonts/").append(file))) return path;
+    }
+    return {};
+}
+
+}  // namespace
+
+struct Face::Handles {
+    std::string path;
+    int index = 0;
+    Owned<hb_font_t, hb_font_destroy> font;
+    float emsPerUnit = 0;
+    std::mutex mutex;
+    std::vector<Rasteriser> idleRasterisers;
+};
+
+Face::Face(std::unique_ptr<Handles> handles) : handles(std::move(handles)) {}
+
+Face::~Face() = default;
+
+Face* Face::Open(const std::string& file, int index) {
+    auto& opened = Static<std::map<std::pair<std::string, int>, std::unique_ptr<Face>>>();
+    const auto [entry, isNew] = opened.try_emplace({file, index});
+    if (!isNew) return entry->second.get();
+
+    auto handles = std::make_unique<Handles>();
+    handles->path = FindFontFile(file);
+    handles->index = index;
+    const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(handles->path.c_str()));
+    const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), index));
+    if (hb_face_get_glyph_count(face.get()) == 0) return nullptr;
+    handles->font.reset(hb_font_create(face.get()));
+    handles->emsPerUnit = 1.0F / static_cast<float>(hb_face_get_upem(face.get()));
+    entry->second.reset(new Face(std::move(handles)));
+    return entry->second.get();
+}
+
+bool Face::Has(char32_t character) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(handles->font.get(), character, &glyph) != 0;
+}
+
+std::vector<Face::ShapedGlyph> Face::Shape(std::string_view text, std::size_t begin, std::size_t end,
+                                           const std::string& language) const {
+    const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+    hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()), begin, static_cast<int>(end - begin));
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_language(buffer.get(), hb_language_from_string(language.c_str(), -1));
+    hb_buffer_guess_segment_properties(buffer.get());
+    // Without ligatures the caret can stop between any two letters.
+    const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    hb_shape(handles->font.get(), buffer.get(), &noLigatures, 1);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    std::vector<ShapedGlyph> glyphs;
+    for (unsigned i = 0; i < count; ++i) {
+        glyphs.push_back({infos[i].codepoint, infos[i].cluster,
+                          static_cast<float>(places[i].x_advance) * handles->emsPerUnit,
+                          Vector2(places[i].x_offset, places[i].y_offset) * handles->emsPerUnit});
+    }
+    return glyphs;
+}
+
+Face::Field Face::DrawField(unsigned glyph) const {
+    std::unique_lock lock(handles->mutex);
+    auto& idle = handles->idleRasterisers;
+    if (idle.empty()) idle.emplace_back(handles->path, handles->index);
+    Rasteriser rasteriser = std::move(idle.back());
+    idle.pop_back();
+    lock.unlock();
+
+    Field field = rasteriser.Draw(glyph);
+    lock.lock();
+    idle.push_back(std::move(rasteriser));
+    return field;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+// One face of a font file. All lengths are in ems.
+class Face {
+public:
+    struct ShapedGlyph {
+        unsigned index;
+        std::size_t offset;  // of its first character in the text
+        float advance;
+        Vector2 shift;
+    };
+    // A glyph's distance field (see glyph_field.h), and where it lies from the pen.
+    struct Field {
+        Bitmap pixels;
+        Rect bounds;
+    };
+
+    // Opened once for each app; null when the file is not installed.
+    static Face* Open(const std::string& file, int index);
+
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face();
+
+    bool Has(char32_t character) const;
+    // The bytes from `begin` to `end`, left to right, with the rest of the text as their context.
+    std::vector<ShapedGlyph> Shape(std::string_view text, std::size_t begin, std::size_t end,
+                                   const std::string& language) const;
+    // Empty for a blank. Any thread.
+    Field DrawField(unsigned glyph) const;
+
+private:
+    struct Handles;
+    explicit Face(std::unique_ptr<Handles> handles);
+
+    std::unique_ptr<Handles> handles;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/text/font.h"
+
+#include <stdexcept>
+
+#include "engine/assets/resources.h"
+#include "engine/base/format.h"
+#include "engine/base/statics.h"
+#include "engine/render/material.h"
+#include "engine/text/face.h"
+
+namespace engine {
+namespace {
+
+struct FontState {
+    std::string language = "en";
+    FontPtr standard = std::make_shared<Font>("Default", std::vector<Font::FaceName>{
+                                                             {"opentype/noto/NotoSansCJK-Bold.ttc", 1},
+                                                             {"truetype/noto/NotoSans-Bold.ttf"},
+                                                             {"truetype/noto/NotoSansSymbols-Bold.ttf"},
+                                                             {"truetype/noto/NotoSansSymbols2-Regular.ttf"},
+                                                         });
+};
+
+}  // namespace
+
+FontPtr Font::Default() {
+    return Static<FontState>().standard;
+}
+
+void Font::SetLanguage(std::string tag) {
+    Static<FontState>().language = std::move(tag);
+}
+
+const std::string& Font::Language() {
+    return Static<FontState>().language;
+}
+
+Face& Font::FaceFor(char32_t character) const {
+    Face* first = nullptr;
+    for (const FaceName& wanted : faces) {
+        Face* face = Face::Open(wanted.file, wanted.index);
+        if (face && face->Has(character)) return *face;
+        if (!first) first = face;
+    }
+    if (!first) throw std::runtime_error(Format("none of the files of the font '{}' is installed", name));
+    return *first;
+}
+
+FontPtr Resources::LoadFont(std::string_view path) {
+    const Json record = LoadJson(path).value_or(Json());
+    std::vector<Font::FaceName> faces;
+    for (const Json& face : record["faces"].Items()) faces.push_back({face["file"].AsString(), face["index"].AsInt()});
+    if (faces.empty()) return nullptr;
+    return std::make_shared<Font>(std::string(path.substr(path.rfind('/') + 1)), std::move(faces));
+}
+
+std::vector<MaterialPtr> Resources::LoadMaterials(std::string_view folder) {
+    const Json record = LoadJson(Format("{}/materials", folder)).value_or(Json());
+    std::vector<MaterialPtr> materials;
+    for (const auto& [name, properties] : record.Members()) {
+        Material& material = *materials.emplace_back(std::make_shared<Material>(name));
+        for (const auto& [property, value] : properties.Members()) {
+            const auto at = [&value = value](std::size_t i) { return value.At(i).AsFloat(); };
+            material.SetVector(property, {value.IsArray() ? at(0) : value.AsFloat(), at(1), at(2), at(3)});
+        }
+    }
+    return materials;
+}
+
+MaterialPtr Resources::LoadMaterial(std::string_view path) {
+    const auto slash = path.rfind('/');
+    for (const MaterialPtr& material : LoadMaterials(path.substr(0, slash))) {
+        if (material->Name() == path.substr(slash + 1)) return material;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "engine/text/face.h"
+
+namespace engine {
+
+// The distance fields of the glyphs drawn so far, packed in rows on pages. One field serves every size.
+class GlyphCache {
+public:
+    using Key = std::pair<const Face*, unsigned>;
+    struct Entry {
+        TexturePtr page;  // none for a blank
+        Rect bounds;      // in ems from the pen
+        Rect uv;
+    };
+
+    // Draws those that are new, on several threads.
+    void Prepare(const std::vector<Key>& glyphs);
+    const Entry& At(const Key& prepared) const { return entries.at(prepared); }
+
+private:
+    Entry Pack(const Face::Field& field);
+
+    std::map<Key, Entry> entries;
+    TexturePtr page;
+    Vector2Int next;
+    int rowHeight = 0;
+};
+
+}  // namespace engine
