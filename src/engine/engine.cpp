@@ -6,6 +6,8 @@
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/layout/layout.h"
 
 namespace engine {
 namespace {
@@ -60,12 +62,14 @@ void Engine::Step(double seconds) {
     RunFixedSteps();
 
     Static<InputState>().BeginFrame();
+    EventSystem::Process();
     world.RunUpdate();
 
     scheduler.Resume(Scheduler::Phase::Frame);
     scheduler.RunDueCalls();
     Tween::StepAll();
     world.RunLateUpdate();
+    ForceLayout();
 
     scheduler.Resume(Scheduler::Phase::EndOfFrame);
     world.Sweep();

@@ -57,6 +57,13 @@ Vector3 EulerAngles(Quaternion rotation);
 Quaternion Inverse(Quaternion rotation);
 Quaternion Slerp(Quaternion from, Quaternion to, float t);
 
+// Widths of the four sides of a border, padding or margin.
+struct Sides {
+    float left = 0, bottom = 0, right = 0, top = 0;
+
+    bool operator==(const Sides&) const = default;
+};
+
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 
@@ -70,15 +77,11 @@ struct Rect {
     bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
     // Empty when the two do not overlap.
     Rect Intersection(const Rect& other) const;
+    Rect Inset(Sides by) const {
+        return {x + by.left, y + by.bottom, width - by.left - by.right, height - by.bottom - by.top};
+    }
 
     bool operator==(const Rect&) const = default;
-};
-
-// Widths of the four sides of a border, padding or margin.
-struct Sides {
-    float left = 0, bottom = 0, right = 0, top = 0;
-
-    bool operator==(const Sides&) const = default;
 };
 
 // What a transform does to the plane of the screen.

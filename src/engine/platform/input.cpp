@@ -36,7 +36,8 @@ Vector2 Input::PointerPosition() {
 }
 
 bool Input::PointerHeld() {
-    return Static<InputState>().held;
+    const auto& state = Static<InputState>();
+    return state.held && !state.pressHidden;
 }
 
 bool Input::PointerDown() {
@@ -44,7 +45,8 @@ bool Input::PointerDown() {
 }
 
 bool Input::PointerUp() {
-    return Static<InputState>().changed && !PointerHeld();
+    const auto& state = Static<InputState>();
+    return state.changed && !state.held && !state.pressHidden;
 }
 
 Vector2 Input::WheelDelta() {
@@ -52,19 +54,18 @@ Vector2 Input::WheelDelta() {
 }
 
 int Input::TouchCount() {
-    return std::max(Static<InputState>().fingers, PointerHeld() ? 1 : 0);
+    const auto& state = Static<InputState>();
+    return state.held && state.pressHidden ? 0 : std::max(state.fingers, state.held ? 1 : 0);
 }
 
 bool Input::KeyHeld(Key key) {
-    return Static<InputState>().keysHeld.contains(key);
+    const auto& state = Static<InputState>();
+    return !state.keysHidden && state.keysHeld.contains(key);
 }
 
 bool Input::KeyDown(Key key) {
-    return Static<InputState>().keysDown.contains(key);
-}
-
-const std::vector<InputEvent>& Input::Events() {
-    return Static<InputState>().events;
+    const auto& state = Static<InputState>();
+    return !state.keysHidden && state.keysDown.contains(key);
 }
 
 }  // namespace engine

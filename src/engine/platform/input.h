@@ -61,9 +61,6 @@ public:
 
     static bool KeyHeld(Key key);
     static bool KeyDown(Key key);
-
-    // This frame's events in order, for text fields.
-    static const std::vector<InputEvent>& Events();
 };
 
 // The state behind Input. Only the engine's frame changes it.
@@ -71,11 +68,13 @@ struct InputState {
     void BeginFrame();
 
     std::deque<InputEvent> queued;
-    std::vector<InputEvent> events;
+    std::vector<InputEvent> events;  // of this frame
     Vector2 position, wheel;
     bool held = false, changed = false;
     int fingers = 0;
     std::set<Key> keysHeld, keysDown;
+    // Set by the event system for what the host or a text field has taken.
+    bool pressHidden = false, keysHidden = false;
 };
 
 }  // namespace engine

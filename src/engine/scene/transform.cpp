@@ -67,6 +67,7 @@ void Transform::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    Static<World>().NoteHierarchyChange();
 }
 
 void Transform::SetAsLastSibling() {

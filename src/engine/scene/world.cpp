@@ -58,6 +58,7 @@ GameObject& World::NewObject(std::string name, GameObject* parent) {
         object.scene = sceneBeingBuilt ? sceneBeingBuilt : &ActiveScene();
     }
     object.transform->Siblings().push_back(object.transform.get());
+    NoteHierarchyChange();
     return object;
 }
 
@@ -82,12 +83,14 @@ void World::Move(GameObject& object, Transform* parent, Scene* scene) {
     object.scene = parent ? nullptr : scene;
     transform.Siblings().push_back(&transform);
     transform.Invalidate();
+    NoteHierarchyChange();
 }
 
 void World::SpreadActivity(GameObject& object, std::vector<Ref<Component>>& affected) {
     const bool active = object.activeSelf && !object.dying && (!object.Parent() || object.Parent()->activeInHierarchy);
     if (active == object.activeInHierarchy) return;
     object.activeInHierarchy = active;
+    NoteHierarchyChange();
     for (Component* component : object.components) {
         if (!active && component->awake) component->StopAllCoroutines();
         affected.emplace_back(component);
@@ -111,6 +114,7 @@ void World::Refresh(Component& component) {
 
     const bool shouldRun = isActive() && component.enabled;
     if (shouldRun == std::exchange(component.running, shouldRun)) return;
+    NoteHierarchyChange();
     if (shouldRun && !component.started) unstarted.emplace_back(component);
     RunLogged([&] { shouldRun ? component.OnEnable() : component.OnDisable(); });
 }
@@ -147,6 +151,7 @@ void World::Retire(Component& component) {
     component.Expire();
     std::erase(component.object->components, &component);
     deadComponents.push_back(&component);
+    NoteHierarchyChange();
 }
 
 void World::RunStart() {

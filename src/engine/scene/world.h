@@ -27,6 +27,10 @@ public:
     // Under `parent`, or with none among the roots of `scene`. No hook runs until Refresh.
     void Move(GameObject& object, Transform* parent, Scene* scene);
 
+    // See HierarchyWatch.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
+    void NoteHierarchyChange() { ++hierarchyVersion; }
+
     // Run whichever of Awake, OnEnable and OnDisable the present state calls for.
     void Refresh(GameObject& object);
     void Refresh(Component& component);
@@ -57,7 +61,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes, deadScenes;
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;  // in the order of building; the destroyed ones leave at the sweep
-    std::uint64_t componentsMade = 0;
+    std::uint64_t componentsMade = 0, hierarchyVersion = 1;
 
     int buildDepth = 0;
     Scene* sceneBeingBuilt = nullptr;

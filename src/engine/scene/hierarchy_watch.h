@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Tells a cache of pointers into the scenes when to look again: after any object was made, moved, reordered, switched
+// on or off or destroyed, or any component was enabled or disabled.
+class HierarchyWatch {
+public:
+    // Since the last call; true at the first.
+    bool Changed();
+
+private:
+    std::uint64_t seen = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include "engine/ui/controls/input_field.h"
+
+#include <unicode/utf8.h>
+
+#include "engine/base/time.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/image.h"
+
+namespace engine {
+namespace {
+
+constexpr double kBlinkSeconds = 1.1;
+constexpr float kCaretWidthInEms = 0.07F;
+constexpr float kFarAcross = 1e6F;
+
+// Drops malformed bytes and control characters. A tab becomes a blank, as does a line break in a single line.
+std::string Printable(std::string_view typed, bool multiLine) {
+    std::string kept;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(typed.data());
+    for (std::size_t next = 0; next < typed.size();) {
+        const std::size_t start = next;
+        UChar32 code = 0;
+        U8_NEXT(bytes, next, typed.size(), code);
+        if (code == '\n' || code == '\t') {
+            kept += code == '\n' && multiLine ? '\n' : ' ';
+        } else if (code >= ' ' && (code < 0x7f || code > 0x9f)) {
+            kept += typed.substr(start, next - start);
+        }
+    }
+    return kept;
+}
+
+std::string IntegerPart(std::string_view typed, bool signAllowed) {
+    std::string kept;
+    for (const char c : typed) {
+        if ((c >= '0' && c <= '9') || (c == '-' && signAllowed && kept.empty())) kept += c;
+    }
+    return kept;
+}
+
+int CountCharacters(std::string_view text) {
+    int count = 0;
+    for (std::size_t offset = 0; offset < text.size(); offset = NextCharacter(text, offset)) ++count;
+    return count;
+}
+
+// Where the text's first `count` characters end.
+std::size_t EndOfCharacters(std::string_view text, int count) {
+    std::size_t offset = 0;
+    for (; count > 0 && offset < text.size(); --count) offset = NextCharacter(text, offset);
+    return offset;
+}
+
+}  // namespace
+
+void InputField::SetText(std::string_view value) {
+    const std::string before = text;
+    SetTextWithoutNotify(value);
+    if (text != before) onValueChanged.Raise(std::string(text));
+}
+
+void InputField::SetTextWithoutNotify(std::string_view value) {
+    if (value != text) {
+        const std::string wanted(value);
+        text.clear();
+        composition.clear();
+        caret = 0;
+        Insert(wanted);
+    }
+    Show();
+}
+
+bool InputField::IsFocused() const {
+    return EventSystem::Focus() == this;
+}
+
+void InputField::ActivateInputField() {
+    if (IsFocused() || !interactable || !IsActiveAndEnabled() || !CanvasGroup::AllowsInteraction(Object())) return;
+    EventSystem::SetFocus(this);
+    caret = text.size();
+    Show();
+}
+
+void InputField::DeactivateInputField() {
+    if (IsFocused()) EventSystem::SetFocus(nullptr);
+}
+
+std::optional<Rect> InputField::FocusedScreenRect() {
+    const auto* field = dynamic_cast<InputField*>(EventSystem::Focus());
+    return field ? std::optional(field->GetTransform().WorldBounds()) : std::nullopt;
+}
+
+void InputField::OnPointerClick(const PointerEvent& event) {
+    if (event.moved) return;
+    if (!IsFocused()) return ActivateInputField();
+    if (!textComponent || !composition.empty()) return;
+    const Transform& box = textComponent->GetTransform();
+    if (const auto point = ScreenToLocal(box, event.position))
+        caret = std::min(textComponent->Layout().OffsetAt(*point, box.LocalRect()), text.size());
+    Show();
+}
+
+void InputField::OnKeyboardEvent(const InputEvent& event) {
+    const std::string before = text;
+    if (const auto* typed = std::get_if<input::Typed>(&event)) {
+        composition.clear();
+        Insert(typed->text);
+    } else if (const auto* composing = std::get_if<input::Composing>(&event)) {
+        composition = Printable(composing->text, false);
+    } else if (const auto* change = std::get_if<input::KeyChange>(&event); change && change->down) {
+        // While the input method composes, the keys are its own.
+        if (!composition.empty()) return;
+        if (change->key == Key::Escape || (change->key == Key::Enter && !multiLine)) return DeactivateInputField();
+        OnKey(change->key);
+    } else {
+        return;
+    }
+    Show();
+    if (text != before) onValueChanged.Raise(std::string(text));
+}
+
+void InputField::OnFocusLost() {
+    // What was being composed is on the screen already, so the player expects to keep it.
+    const std::string before = text;
+    Insert(std::exchange(composition, {}));
+    Show();
+    if (text != before) onValueChanged.Raise(std::string(text));
+    onEndEdit.Raise(std::string(text));
+}
+
+void InputField::OnKey(Key key) {
+    switch (key) {
+        case Key::Enter: Insert("\n"); break;
+        case Key::Backspace: Erase(PreviousCharacter(text, caret), caret); break;
+        case Key::Delete: Erase(caret, NextCharacter(text, caret)); break;
+        case Key::Left: caret = PreviousCharacter(text, caret); break;
+        case Key::Right: caret = NextCharacter(text, caret); break;
+        case Key::Up: caret = OffsetFromCaret(0, 1); break;
+        case Key::Down: caret = OffsetFromCaret(0, -1); break;
+        case Key::Home: caret = OffsetFromCaret(-kFarAcross, 0); break;
+        case Key::End: caret = OffsetFromCaret(kFarAcross, 0); break;
+        default: break;
+    }
+}
+
+void InputField::Insert(std::string_view typed) {
+    std::string added = Printable(typed, multiLine);
+    if (contentType == ContentType::Integer) {
+        if (caret == 0 && text.starts_with('-')) return;
+        added = IntegerPart(added, caret == 0);
+    }
+    if (characterLimit > 0) {
+        // Counted with what stands before it, because a mark joins the letter it follows.
+        const int room = characterLimit - CountCharacters(std::string_view(text).substr(caret));
+        added.resize(std::max(EndOfCharacters(text.substr(0, caret) + added, room), caret) - caret);
+    }
+    text.insert(caret, added);
+    caret += added.size();
+}
+
+void InputField::Erase(std::size_t from, std::size_t to) {
+    text.erase(from, to - from);
+    caret = from;
+}
+
+std::size_t InputField::OffsetFromCaret(float across, float lines) const {
+    if (!textComponent) return caret;
+    const Rect box = textComponent->GetTransform().LocalRect();
+    const TextLayout& layout = textComponent->Layout();
+    const Rect at = layout.CaretAt(caret, box);
+    return std::min(layout.OffsetAt(at.Center() + Vector2(across, lines * at.height), box), text.size());
+}
+
+void InputField::Show() {
+    blinkStart = Time::UnscaledTime();
+    if (textComponent) textComponent->SetText(std::string(text).insert(caret, composition));
+    if (placeholder) placeholder->SetEnabled(text.empty() && composition.empty());
+    if (caretGraphic && !IsFocused()) caretGraphic->SetAlpha(0);
+}
+
+void InputField::LateUpdate() {
+    if (!textComponent || !IsFocused()) return;
+    if (!caretGraphic) {
+        caretGraphic = textComponent->Object().AddChild("Caret").AddComponent<Image>();
+        caretGraphic->raycastTarget = false;
+    }
+    const Rect at =
+        textComponent->Layout().CaretAt(caret + composition.size(), textComponent->GetTransform().LocalRect());
+    caretGraphic->GetTransform().SetSize({kCaretWidthInEms * textComponent->RenderedFontSize(), at.height});
+    caretGraphic->GetTransform().SetLocalPosition({at.Center(), 0});
+    const bool lit = std::fmod(Time::UnscaledTime() - blinkStart, kBlinkSeconds) < kBlinkSeconds / 2;
+    caretGraphic->SetColor(textComponent->GetColor().WithAlpha(lit ? 1 : 0));
+}
+
+}  // namespace engine
