@@ -1,9 +1,11 @@
 #include "bake/plain_sprites.h"
 
+#include "bake/art/styler.h"
 #include "bake/base/error.h"
 #include "bake/base/parallel.h"
 #include "bake/base/text.h"
 #include "bake/base/xml.h"
+#include "bake/wardrobe/doll.h"
 
 namespace bake {
 namespace {
@@ -20,7 +22,7 @@ void KeepFrame(pugi::xml_node parent, int frame) {
     }
 }
 
-Sprite RenderFrame(pugi::xml_node source, int frame, RenderCache& cache) {
+Sprite RenderFrame(pugi::xml_node source, int frame, const Wardrobe& wardrobe, RenderCache& cache) {
     if (!source.attribute("viewBox")) throw Error("the root element has no viewBox");
     const auto view = Numbers(source.attribute("viewBox").value(), 4, 4);
     Sprite sprite{.rectangle = {view[0], view[1], view[2], view[3]}};
@@ -35,8 +37,15 @@ Sprite RenderFrame(pugi::xml_node source, int frame, RenderCache& cache) {
     if (border) std::ranges::copy(Numbers(border.value(), 4, 4), sprite.border.begin());
 
     pugi::xml_document document;
-    pugi::xml_node root = document.append_copy(source);
-    KeepFrame(root, frame);
+    const pugi::xml_node ofFrame = document.append_copy(source);
+    KeepFrame(ofFrame, frame);
+    pugi::xml_node root = document.append_child("svg");
+    for (const auto attribute : source.attributes()) root.append_copy(attribute);
+    Styler styler(wardrobe.kit);
+    styler.drawDoll = [&](pugi::xml_node doll, pugi::xml_node out) {
+        DrawDoll(wardrobe, ReadLook(wardrobe, doll), out);
+    };
+    styler.Children(ofFrame, root, {.axis = sprite.rectangle.Centre().x});
     root.remove_attribute("width");
     root.remove_attribute("height");
     SetAttribute(root, "xmlns", "http://www.w3.org/2000/svg");
@@ -44,7 +53,8 @@ Sprite RenderFrame(pugi::xml_node source, int frame, RenderCache& cache) {
     return sprite;
 }
 
-std::vector<Sprite> RenderFile(const fs::path& file, const fs::path& relative, RenderCache& cache) {
+std::vector<Sprite> RenderFile(const fs::path& file, const fs::path& relative, const Wardrobe& wardrobe,
+                               RenderCache& cache) {
     if (!relative.has_parent_path()) throw Error("a sprite belongs in the folder of its atlas");
     const auto document = ParseSvg(ReadFile(file));
     const auto root = document.child("svg");
@@ -52,7 +62,7 @@ std::vector<Sprite> RenderFile(const fs::path& file, const fs::path& relative, R
     if (count < 1) throw Error("data-frames must be 1 or more");
     std::vector<Sprite> frames;
     for (int frame = 0; frame < count; ++frame) {
-        Sprite& sprite = frames.emplace_back(RenderFrame(root, frame, cache));
+        Sprite& sprite = frames.emplace_back(RenderFrame(root, frame, wardrobe, cache));
         sprite.atlas = *relative.begin();
         sprite.name = file.stem().string() + (frame == 0 ? "" : fmt::format("_{}", frame));
         sprite.sheet = relative.parent_path();
@@ -63,12 +73,12 @@ std::vector<Sprite> RenderFile(const fs::path& file, const fs::path& relative, R
 
 }  // namespace
 
-std::vector<Sprite> RenderPlainSprites(const fs::path& folder, RenderCache& cache) {
+std::vector<Sprite> RenderPlainSprites(const fs::path& folder, const Wardrobe& wardrobe, RenderCache& cache) {
     const auto files = ListFiles(folder, ".svg");
     std::vector<std::vector<Sprite>> frames(files.size());
     ParallelFor(files.size(), [&](std::size_t i) {
-        frames[i] =
-            Naming(files[i].string(), [&] { return RenderFile(files[i], files[i].lexically_relative(folder), cache); });
+        frames[i] = Naming(files[i].string(),
+                           [&] { return RenderFile(files[i], files[i].lexically_relative(folder), wardrobe, cache); });
     });
     std::vector<Sprite> sprites;
     for (const auto& ofFile : frames) sprites.insert(sprites.end(), ofFile.begin(), ofFile.end());

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "bake/atlas/atlas.h"
+#include "bake/wardrobe/wardrobe.h"
 
 namespace bake {
 
 // Renders every ATLAS/**/NAME.svg under the folder.
-std::vector<Sprite> RenderPlainSprites(const fs::path& folder, RenderCache& cache);
+std::vector<Sprite> RenderPlainSprites(const fs::path& folder, const Wardrobe& wardrobe, RenderCache& cache);
 
 }  // namespace bake

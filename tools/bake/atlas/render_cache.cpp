@@ -52,8 +52,7 @@ void RenderCache::Store(const std::string& key, const Drawing& drawing) const {
     const Box ink = picture.InkBounds();
     if (ink.Empty()) return WriteFile(index, "0 0 0 0 0");
 
-    // A clear rim lets the edges fade out when the sprite is filtered.
-    const Box rimmed = Box{view.x + ink.x, view.y + ink.y, ink.width, ink.height}.Grown(2);
+    const Box rimmed = Box{view.x + ink.x, view.y + ink.y, ink.width, ink.height}.Grown(kClearRim);
     const Box content = drawing.whole ? view : rimmed.Within(view);
     if (content != view || drawing.density != 1) picture = Picture::Render(drawing.svg, view, content, drawing.density);
 

@@ -10,6 +10,9 @@
 
 namespace bake {
 
+// Left around trimmed content, so that its edges fade out when the sprite is filtered.
+inline constexpr double kClearRim = 2;
+
 // Standard SVG, and how to turn it into pixels.
 struct Drawing {
     std::string svg;

@@ -31,4 +31,13 @@ std::vector<double> Numbers(std::string_view text, std::size_t least, std::size_
     return numbers;
 }
 
+std::vector<std::vector<std::string>> Rows(std::string_view text) {
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& line : Split(text, "\r\n")) {
+        auto words = Split(line, " \t");
+        if (!words.empty() && !words.front().starts_with('#')) rows.push_back(std::move(words));
+    }
+    return rows;
+}
+
 }  // namespace bake
