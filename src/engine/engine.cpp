@@ -2,6 +2,7 @@
 
 #include "engine/base/main_thread.h"
 #include "engine/base/random.h"
+#include "engine/render/display.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
@@ -70,6 +71,8 @@ void Engine::Step(double seconds) {
     Tween::StepAll();
     world.RunLateUpdate();
     ForceLayout();
+
+    Display::CollectFrame();
 
     scheduler.Resume(Scheduler::Phase::EndOfFrame);
     world.Sweep();

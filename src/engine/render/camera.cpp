@@ -32,14 +32,15 @@ void Camera::Render() {
 }
 
 void Camera::Clear(DrawList& list) const {
+    const auto shown = [this](Color color) { return targetTexture ? color : color.WithAlpha(1); };
     if (viewport == Rect{0, 0, 1, 1}) {
-        list.Reset(TargetSize(), backgroundColor);
+        list.Reset(TargetSize(), shown(backgroundColor));
         return;
     }
-    list.Reset(TargetSize(), letterboxColor);
+    list.Reset(TargetSize(), shown(letterboxColor));
     Mesh& background = Static<Cameras>().background;
     background.Clear();
-    background.AddRect(PixelRect(), {}, targetTexture ? backgroundColor : backgroundColor.WithAlpha(1));
+    background.AddRect(PixelRect(), {}, shown(backgroundColor));
     list.Add(background, {}, {});
 }
 

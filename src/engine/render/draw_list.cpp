@@ -9,8 +9,6 @@ namespace {
 
 using Points = std::span<const DrawList::Point>;
 
-constexpr Color32 kWhite{255, 255, 255, 255};
-
 Color32 Premultiplied(Color color) {
     const float alpha = Clamp01(color.a);
     return Color32::From({Clamp01(color.r) * alpha, Clamp01(color.g) * alpha, Clamp01(color.b) * alpha, alpha});
@@ -27,11 +25,14 @@ Rect BoundsOf(Points points) {
     return Rect::FromCorners(min, max);
 }
 
-bool IsUprightQuad(const Mesh& mesh, Points points) {
+DrawList::Outline OutlineOf(const Mesh& mesh, Points points) {
     constexpr std::uint32_t kQuad[] = {0, 1, 2, 2, 3, 0};
-    if (points.size() != 4 || !std::ranges::equal(mesh.indices, kQuad)) return false;
+    if (points.size() != 4 || !std::ranges::equal(mesh.indices, kQuad)) return DrawList::Outline::Other;
     const Vector2 a = points[0].position, b = points[1].position, c = points[2].position, d = points[3].position;
-    return (b == Vector2(a.x, c.y) && d == Vector2(c.x, a.y)) || (b == Vector2(c.x, a.y) && d == Vector2(a.x, c.y));
+    const auto near = [](Vector2 p, Vector2 q) { return std::abs(p.x - q.x) + std::abs(p.y - q.y) < 0.005F; };
+    const Vector2 corner(a.x, c.y), opposite(c.x, a.y);
+    const bool upright = (near(b, corner) && near(d, opposite)) || (near(b, opposite) && near(d, corner));
+    return upright ? DrawList::Outline::UprightQuad : DrawList::Outline::TurnedQuad;
 }
 
 // Judged by the first triangle.
@@ -68,7 +69,7 @@ void DrawList::Add(const Mesh& mesh, const Paint& paint, const Affine2& toScreen
         points.push_back({toScreen.Apply(vertex.position), vertex.uv, color});
         visible |= color.a > 0;
         item.opaque &= color.a == 255;
-        item.tinted |= color != kWhite;
+        item.oneColor &= color == points[firstPoint].color;
     }
     const auto added = std::span(points).subspan(firstPoint);
 
@@ -82,7 +83,7 @@ void DrawList::Add(const Mesh& mesh, const Paint& paint, const Affine2& toScreen
     }
 
     item.paint = paint;
-    item.fillsBounds = IsUprightQuad(mesh, added);
+    item.outline = OutlineOf(mesh, added);
     if (texture) {
         item.textureVersion = texture->Version();
         item.magnification = paint.sprite

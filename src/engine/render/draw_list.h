@@ -39,6 +39,8 @@ public:
         bool operator==(const Point&) const = default;
     };
 
+    enum class Outline : std::uint8_t { UprightQuad, TurnedQuad, Other };
+
     // One mesh of which something can be seen.
     struct Item {
         Paint paint;
@@ -48,9 +50,9 @@ public:
         std::optional<Rect> clip;
         // The screen pixels that one sprite pixel covers, or without a sprite one texel.
         float magnification = 1;
-        bool tinted = false;  // some vertex is not plain white
-        bool opaque = false;  // every pixel that it touches is replaced
-        bool fillsBounds = false;
+        bool oneColor = true;  // all vertices have the same
+        bool opaque = false;   // every pixel that it touches is replaced
+        Outline outline = Outline::Other;
 
         bool operator==(const Item&) const = default;
     };

@@ -1,0 +1,145 @@
+#include "engine/render/gl/device.h"
+
+#include <GLES3/gl3.h>
+
+// Needs the header above.
+#include <GLES2/gl2ext.h>
+
+#include <stdexcept>
+
+#include "engine/base/format.h"
+
+namespace engine::gl {
+namespace {
+
+using Point = DrawList::Point;
+
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): how GL takes offsets
+}
+
+void Scissor(const Rect& area) {
+    const Vector2Int corner = area.Min(), size = area.Size();
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void Fill(const Rect& area, Color color) {
+    if (area.IsEmpty()) return;
+    Scissor(area);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// Drawn to for as long as it lives.
+class Offscreen {
+public:
+    Offscreen(Vector2Int size, bool bgra) {
+        const GLint format = bgra ? GL_BGRA_EXT : GL_RGBA;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    }
+    ~Offscreen() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+    }
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+
+private:
+    GLuint texture = 0, framebuffer = 0;
+};
+
+void Unpremultiply(Bitmap& bitmap) {
+    for (Color32& pixel : bitmap.pixels) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        const auto straight = [alpha = pixel.a](int value) {
+            return static_cast<std::uint8_t>(std::min(255, (value * 255 + alpha / 2) / alpha));
+        };
+        pixel = {straight(pixel.r), straight(pixel.g), straight(pixel.b), pixel.a};
+    }
+}
+
+}  // namespace
+
+Device::Device() {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Point), BufferOffset(offsetof(Point, position)));
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Point), BufferOffset(offsetof(Point, uv)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Point), BufferOffset(offsetof(Point, color)));
+    for (const Attribute attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+}
+
+Device::~Device() {
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+}
+
+void Device::DrawToWindow(const DrawList& list, const Rect& placement, Vector2Int windowSize) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Rect window = Rect::FromCorners({}, windowSize);
+    if (placement != window) Fill(window, Color::Black());
+    Draw(list, placement, windowSize);
+}
+
+Bitmap Device::DrawToBitmap(const DrawList& list, const Rect& placement, Vector2Int size) {
+    if (size.x < 1 || size.y < 1 || list.Size().x < 1 || list.Size().y < 1) return {};
+    const Offscreen target(size, context.HasBgra());
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error(Format("Cannot draw a picture of {} x {} pixels", size.x, size.y));
+    }
+    Draw(list, placement, size);
+
+    Bitmap bitmap(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    if (list.Background().a < 1) {
+        Unpremultiply(bitmap);
+    } else {
+        for (Color32& pixel : bitmap.pixels) pixel.a = 255;  // blending may have rounded it down
+    }
+    return bitmap;
+}
+
+void Device::Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize) {
+    plan.Make(list, placement, targetSize);
+    textures.Prepare(plan);
+    SendGeometry();
+
+    glViewport(0, 0, targetSize.x, targetSize.y);
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    Fill(plan.background, list.Background());
+    for (const auto& [state, firstIndex, indexCount] : plan.batches) {
+        shaders.Use(state, targetSize);
+        textures.Bind(state.level);
+        Scissor(state.scissor);
+        (state.blended ? glEnable : glDisable)(GL_BLEND);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(firstIndex * sizeof(std::uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    plan.Clear();
+}
+
+void Device::SendGeometry() {
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(plan.points.size() * sizeof(Point)), plan.points.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(plan.indices.size() * sizeof(std::uint32_t)),
+                 plan.indices.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace engine::gl

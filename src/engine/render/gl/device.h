@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/gl/context.h"
+#include "engine/render/gl/shaders.h"
+#include "engine/render/gl/texture_cache.h"
+
+namespace engine::gl {
+
+// Draws lists. The running app has one, as Static<Device>(), from the first time that anything is drawn.
+class Device {
+public:
+    Device();
+    ~Device();
+
+    // `placement` is where the list's whole screen lies in the target. Beside it, a window is black.
+    void DrawToWindow(const DrawList& list, const Rect& placement, Vector2Int windowSize);
+    // With straight alpha.
+    Bitmap DrawToBitmap(const DrawList& list, const Rect& placement, Vector2Int size);
+
+    TextureCache& Textures() { return textures; }
+
+private:
+    void Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize);
+    void SendGeometry();
+
+    Context context;
+    TextureCache textures{context.HasBgra()};
+    Shaders shaders;
+    FramePlan plan;
+    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,157 @@
+#include "engine/render/gl/texture_cache.h"
+
+#include <GLES3/gl3.h>
+
+// Needs the header above.
+#include <GLES2/gl2ext.h>
+
+#include <atomic>
+#include <future>
+
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+
+namespace engine::gl {
+namespace {
+
+void ToDeviceFormat(Bitmap& bitmap, bool bgra) {
+    for (Color32& pixel : bitmap.pixels) {
+        if (bgra) std::swap(pixel.r, pixel.b);
+        if (pixel.a == 255) continue;
+        const auto scaled = [alpha = pixel.a](unsigned value) {
+            return static_cast<std::uint8_t>((value * alpha + 127) / 255);
+        };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
+// Runs on any thread. Nothing when the texture's file cannot be read.
+std::optional<Bitmap> DevicePixels(const TextureLevel& level, bool bgra) {
+    const Texture& texture = *level.texture;
+    std::optional<Bitmap> pixels;
+    if (!texture.File().empty()) {
+        pixels = texture.DecodeFile();
+        if (!pixels) return std::nullopt;
+    }
+    if (level.halvings > 0) {
+        const auto halved = [&level](int side) { return ((side - 1) >> level.halvings) + 1; };
+        pixels = Shrink(pixels ? *pixels : texture.Pixels(), halved(texture.Width()), halved(texture.Height()));
+    }
+    if (!pixels) pixels = texture.Pixels();
+    ToDeviceFormat(*pixels, bgra);
+    return pixels;
+}
+
+template <class Job>
+void RunInParallel(std::size_t count, const Job& job) {
+    constexpr std::size_t kMostThreads = 4;
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) job(i);
+    };
+    std::vector<std::future<void>> others;
+    while (others.size() + 1 < std::min(count, kMostThreads)) others.push_back(std::async(std::launch::async, work));
+    work();
+    for (auto& other : others) other.get();
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    while (!copies.empty()) Drop(copies.begin());
+}
+
+void TextureCache::Prepare(const FramePlan& plan) {
+    Sweep();
+    ++frame;
+    std::vector<const TextureLevel*> missing;
+    for (const auto& batch : plan.batches) {
+        const TextureLevel& level = OrWhite(batch.state.level);
+        if (!Refresh(level)) missing.push_back(&level);
+    }
+    if (!missing.empty()) Load(missing);
+    Evict();
+}
+
+void TextureCache::Bind(const TextureLevel& level) const {
+    glBindTexture(GL_TEXTURE_2D, copies.at({OrWhite(level).texture.get(), level.halvings}).name);
+}
+
+void TextureCache::Sweep() {
+    for (auto copy = copies.begin(); copy != copies.end();) {
+        copy = copy->second.source.expired() ? Drop(copy) : std::next(copy);
+    }
+}
+
+// Marks the level as used and sends what was patched. False, once a frame, if it must be loaded whole.
+bool TextureCache::Refresh(const TextureLevel& level) {
+    const Texture& texture = *level.texture;
+    Copy& copy = copies[{&texture, level.halvings}];
+    if (std::exchange(copy.lastUsed, frame) == frame) return true;
+    if (copy.name == 0) return false;
+    if (copy.version == texture.Version()) return true;
+
+    const auto patched = texture.PatchedSince(copy.version);
+    if (!patched || level.halvings > 0) return false;
+    const Vector2Int corner = patched->Min(), size = patched->Size();
+    Bitmap area(size.x, size.y);
+    const Bitmap& pixels = texture.Pixels();
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) area.At(x, y) = pixels.At(corner.x + x, corner.y + y);
+    }
+    ToDeviceFormat(area, bgra);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, bgra ? GL_BGRA_EXT : GL_RGBA,
+                    GL_UNSIGNED_BYTE, area.pixels.data());
+    copy.version = texture.Version();
+    return true;
+}
+
+void TextureCache::Load(const std::vector<const TextureLevel*>& levels) {
+    std::vector<std::optional<Bitmap>> loaded(levels.size());
+    RunInParallel(levels.size(), [&](std::size_t i) { loaded[i] = DevicePixels(*levels[i], bgra); });
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const std::string& file = levels[i]->texture->File();
+        if (!file.empty()) ++filesDecoded;
+        if (!loaded[i]) {
+            Log::Error(Format("Cannot read the picture {}", file));
+            loaded[i] = Bitmap(1, 1);
+        }
+        Upload(*levels[i], *loaded[i]);
+        loaded[i].reset();
+    }
+}
+
+void TextureCache::Upload(const TextureLevel& level, const Bitmap& pixels) {
+    Copy& copy = copies.at({level.texture.get(), level.halvings});
+    if (copy.name == 0) glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLint format = bgra ? GL_BGRA_EXT : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, pixels.width, pixels.height, 0, format, GL_UNSIGNED_BYTE,
+                 pixels.pixels.data());
+
+    bytes -= copy.bytes;
+    copy.bytes = pixels.pixels.size() * sizeof(Color32);
+    bytes += copy.bytes;
+    copy.source = level.texture;
+    copy.version = level.texture->Version();
+}
+
+void TextureCache::Evict() {
+    while (bytes > budget) {
+        const auto oldest = std::ranges::min_element(copies, {}, [](const auto& copy) { return copy.second.lastUsed; });
+        if (oldest->second.lastUsed == frame) return;
+        Drop(oldest);
+    }
+}
+
+TextureCache::Copies::iterator TextureCache::Drop(Copies::iterator copy) {
+    glDeleteTextures(1, &copy->second.name);
+    bytes -= copy->second.bytes;
+    return copies.erase(copy);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/render/gl/frame_plan.h"
+
+namespace engine::gl {
+
+// The device's copies of textures, premultiplied. Any of them can be made again from its texture's pixels or file, so
+// over the budget those unused longest are dropped. Those of the frame being drawn always stay.
+class TextureCache {
+public:
+    explicit TextureCache(bool bgra) : bgra(bgra) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    std::size_t budget = 48 << 20;  // bytes
+
+    // Brings all that the plan draws up to date on the device.
+    void Prepare(const FramePlan& plan);
+    // A level of the plan last prepared. No texture stands for plain white.
+    void Bind(const TextureLevel& level) const;
+    // Frees the copies of textures that are gone.
+    void Sweep();
+
+    std::size_t Bytes() const { return bytes; }
+    std::uint64_t FilesDecoded() const { return filesDecoded; }
+
+private:
+    using Key = std::pair<const Texture*, int>;
+
+    struct Copy {
+        std::weak_ptr<Texture> source;
+        unsigned name = 0;
+        std::size_t bytes = 0;
+        std::uint64_t version = 0, lastUsed = 0;
+    };
+    using Copies = std::map<Key, Copy>;
+
+    const TextureLevel& OrWhite(const TextureLevel& level) const { return level.texture ? level : white; }
+    bool Refresh(const TextureLevel& level);
+    void Load(const std::vector<const TextureLevel*>& levels);
+    void Upload(const TextureLevel& level, const Bitmap& pixels);
+    void Evict();
+    Copies::iterator Drop(Copies::iterator copy);
+
+    bool bgra;
+    TextureLevel white{std::make_shared<Texture>(Bitmap(1, 1, {255, 255, 255, 255}))};
+    Copies copies;
+    std::size_t bytes = 0;
+    std::uint64_t frame = 0, filesDecoded = 0;
+};
+
+}  // namespace engine::gl
