@@ -33,6 +33,11 @@ std::array<std::optional<Strip>, 3> Slice(const Sprite& sprite, Sides border, fl
     const float low = axis == 0 ? border.left : border.bottom, high = axis == 0 ? border.right : border.top;
     const float size = sprite.Size()[axis], from = area.Min()[axis], to = area.Max()[axis];
     const Span content{sprite.Content().Min()[axis], sprite.Content().Max()[axis]};
+    if (low == 0 && high == 0) {
+        // Not trimmed to the rectangle: a doll part's content may reach past it.
+        const Span place{from, to};
+        return {Strip{{place.At(content.from / size), place.At(content.to / size)}, {0, 1}}};
+    }
     return {Trim({0, low}, {from, from + low * scale}, content),
             Trim({low, size - high}, {from + low * scale, to - high * scale}, content),
             Trim({size - high, size}, {to - high * scale, to}, content)};
