@@ -71,9 +71,12 @@ void DestroyImmediate(Component& component) {
     Static<World>().DestroyNow(component);
 }
 
+void MoveToScene(GameObject& object, Scene& scene) {
+    Static<World>().Move(object.GetTransform().Root().Object(), nullptr, &scene);
+}
+
 void DontDestroyOnLoad(GameObject& object) {
-    auto& world = Static<World>();
-    world.Move(object.GetTransform().Root().Object(), nullptr, &world.KeptScene());
+    MoveToScene(object, Static<World>().KeptScene());
 }
 
 }  // namespace engine

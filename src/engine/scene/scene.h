@@ -59,6 +59,9 @@ public:
     static void RunDueChanges();
 };
 
+// Makes the object's root a root of that scene, to go when it goes.
+void MoveToScene(GameObject& object, Scene& scene);
+
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> matches;
