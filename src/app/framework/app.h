@@ -1,14 +1,14 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 
+#include "engine/base/time.h"
 #include "engine/platform/device.h"
 #include "engine/scene/component.h"
 
-class SlackLogger;
-
 namespace Varnolt::Core {
+
+class SlackLogger;
 
 // The app object: it lives from the first scene on, hosts the routines of plain objects and keeps the framework's
 // language. By itself it starts nothing; the start-up sequence needs the layers above, and is a subclass in boot/.
@@ -52,8 +52,8 @@ protected:
     static bool& _initFB();
 
     bool _isInitialized = false;
-    std::shared_ptr<SlackLogger> _slack;       // in development builds only
-    std::chrono::local_seconds _pausedTime{};  // long ago until the first pause
+    std::shared_ptr<SlackLogger> _slack;  // in development builds only
+    engine::WallTime _pausedTime{};       // long ago until the first pause
 };
 
 }  // namespace Varnolt::Core

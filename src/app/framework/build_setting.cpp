@@ -2,9 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/format.h"
-#include "engine/base/log.h"
-#include "engine/base/serializer.h"
+#include "app/data/settings_record.h"
 #include "engine/base/statics.h"
 #include "engine/platform/device.h"
 
@@ -14,16 +12,6 @@ struct Loaded {
     std::optional<BuildSettingFields> _instance;
 };
 
-BuildSettingFields Load() {
-    BuildSettingFields fields;
-    if (const auto json = engine::Resources::LoadJson(BuildSetting::kPath)) {
-        engine::FromJson(*json, fields);
-    } else {
-        engine::Log::Error(engine::Format("The build settings {} cannot be read", BuildSetting::kPath));
-    }
-    return fields;
-}
-
 const std::string& ForPlatform(const std::string& android, const std::string& other) {
     return engine::Service<engine::Device>().isAndroid ? android : other;
 }
@@ -31,7 +19,7 @@ const std::string& ForPlatform(const std::string& android, const std::string& ot
 
 const BuildSettingFields& BuildSetting::singleton() {
     auto& instance = engine::Static<Loaded>()._instance;
-    if (!instance) instance = Load();
+    if (!instance) instance = LoadSettingsRecord<BuildSettingFields>(kPath);
     return *instance;
 }
 
@@ -51,6 +39,11 @@ const std::string& BuildSetting::APPOPEN_AD_ID() {
     return ForPlatform(singleton()._appopen_ads_aos, singleton()._appopen_ads_ios);
 }
 
+std::shared_ptr<engine::Sprite> BuildSetting::PartnerLogo() {
+    const std::string& path = singleton()._partnerLogo;
+    return path.empty() ? nullptr : engine::Resources::LoadSprite(path);
+}
+
 bool BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE() {
     const auto& instance = engine::Static<Loaded>()._instance;
     return instance && instance->_isOnDebugLogAtReleaseMode;
@@ -58,7 +51,7 @@ bool BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE() {
 
 std::string BuildSetting::FIREBASE_URL() {
     // Read apart from the kept record: asking for the address does not count as its first use.
-    return Load()._firebase_host + "/statics";
+    return LoadSettingsRecord<BuildSettingFields>(kPath)._firebase_host + "/statics";
 }
 
 }  // namespace Varnolt::BuildTools

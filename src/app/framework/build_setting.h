@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/resources.h"
 #include "engine/base/describe.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace Varnolt::BuildTools {
 
@@ -58,10 +61,7 @@ public:
     static const std::string& REWARDED_AD_ID();
     static const std::string& APPOPEN_AD_ID();
 
-    static std::shared_ptr<engine::Sprite> PartnerLogo() {
-        const std::string& path = singleton()._partnerLogo;
-        return path.empty() ? nullptr : engine::Resources::LoadSprite(path);
-    }
+    static std::shared_ptr<engine::Sprite> PartnerLogo();
     // False until another accessor has loaded the record.
     static bool IS_ON_DEBUGLOG_AT_RELEASEMODE();
     static std::string FIREBASE_URL();
