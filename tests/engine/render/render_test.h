@@ -1,7 +1,5 @@
 #pragma once
 
-#include <ostream>
-
 #include "engine/render/camera.h"
 #include "engine/render/read_back.h"
 #include "engine/render/sprite_renderer.h"

@@ -91,6 +91,7 @@ void Device::DrawToWindow(const DrawList& list, const Rect& placement, Vector2In
     const Rect window = Rect::FromCorners({}, windowSize);
     if (placement != window) Fill(window, Color::Black());
     Draw(list, placement, windowSize);
+    textures.Finish(TextureCache::Use::Again);
 }
 
 Bitmap Device::DrawToBitmap(const DrawList& list, const Rect& placement, Vector2Int size) {
@@ -103,6 +104,7 @@ Bitmap Device::DrawToBitmap(const DrawList& list, const Rect& placement, Vector2
 
     Bitmap bitmap(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    textures.Finish(TextureCache::Use::Once);
     if (list.Background().a < 1) {
         Unpremultiply(bitmap);
     } else {

@@ -5,7 +5,9 @@
 // Needs the header above.
 #include <GLES2/gl2ext.h>
 
-#include <atomic>
+#include <malloc.h>
+
+#include <deque>
 #include <future>
 
 #include "engine/base/format.h"
@@ -42,19 +44,6 @@ std::optional<Bitmap> DevicePixels(const TextureLevel& level, bool bgra) {
     return pixels;
 }
 
-template <class Job>
-void RunInParallel(std::size_t count, const Job& job) {
-    constexpr std::size_t kMostThreads = 4;
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < count; i = next++) job(i);
-    };
-    std::vector<std::future<void>> others;
-    while (others.size() + 1 < std::min(count, kMostThreads)) others.push_back(std::async(std::launch::async, work));
-    work();
-    for (auto& other : others) other.get();
-}
-
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -70,7 +59,27 @@ void TextureCache::Prepare(const FramePlan& plan) {
         if (!Refresh(level)) missing.push_back(&level);
     }
     if (!missing.empty()) Load(missing);
-    Evict();
+}
+
+void TextureCache::Finish(Use use) {
+    // Freed pictures lie scattered among live ones, where the allocator would keep their pages for good. This comes
+    // first because the driver holds on to a dropped texture until it has drawn again.
+    constexpr std::size_t kWorthReturning = 16 << 20;
+    if (bytesFreed >= kWorthReturning) {
+        bytesFreed = 0;
+        malloc_trim(0);
+    }
+
+    if (use == Use::Once) {
+        for (auto& [key, copy] : copies) {
+            if (copy.loaded == frame) copy.lastUsed = 0;
+        }
+    }
+    while (bytes > budget) {
+        const auto oldest = std::ranges::min_element(copies, {}, [](const auto& copy) { return copy.second.lastUsed; });
+        if (oldest->second.lastUsed == frame) break;
+        Drop(oldest);
+    }
 }
 
 void TextureCache::Bind(const TextureLevel& level) const {
@@ -107,18 +116,26 @@ bool TextureCache::Refresh(const TextureLevel& level) {
     return true;
 }
 
+// A few are decoded at a time, and each is sent and freed as it arrives.
 void TextureCache::Load(const std::vector<const TextureLevel*>& levels) {
-    std::vector<std::optional<Bitmap>> loaded(levels.size());
-    RunInParallel(levels.size(), [&](std::size_t i) { loaded[i] = DevicePixels(*levels[i], bgra); });
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const std::string& file = levels[i]->texture->File();
-        if (!file.empty()) ++filesDecoded;
-        if (!loaded[i]) {
-            Log::Error(Format("Cannot read the picture {}", file));
-            loaded[i] = Bitmap(1, 1);
+    constexpr std::size_t kMostAtOnce = 8;
+    const auto launch = levels.size() == 1 ? std::launch::deferred : std::launch::async;
+    std::deque<std::future<std::optional<Bitmap>>> decoding;
+    auto unstarted = levels.begin();
+    for (const TextureLevel* level : levels) {
+        while (unstarted != levels.end() && decoding.size() < kMostAtOnce) {
+            decoding.push_back(std::async(launch, DevicePixels, std::cref(**unstarted++), bgra));
         }
-        Upload(*levels[i], *loaded[i]);
-        loaded[i].reset();
+        auto pixels = decoding.front().get();
+        decoding.pop_front();
+
+        const std::string& file = level->texture->File();
+        if (!file.empty()) ++filesDecoded;
+        if (!pixels) {
+            Log::Error(Format("Cannot read the picture {}", file));
+            pixels = Bitmap(1, 1);
+        }
+        Upload(*level, *pixels);
     }
 }
 
@@ -137,20 +154,14 @@ void TextureCache::Upload(const TextureLevel& level, const Bitmap& pixels) {
     copy.bytes = pixels.pixels.size() * sizeof(Color32);
     bytes += copy.bytes;
     copy.source = level.texture;
+    copy.loaded = frame;
     copy.version = level.texture->Version();
-}
-
-void TextureCache::Evict() {
-    while (bytes > budget) {
-        const auto oldest = std::ranges::min_element(copies, {}, [](const auto& copy) { return copy.second.lastUsed; });
-        if (oldest->second.lastUsed == frame) return;
-        Drop(oldest);
-    }
 }
 
 TextureCache::Copies::iterator TextureCache::Drop(Copies::iterator copy) {
     glDeleteTextures(1, &copy->second.name);
     bytes -= copy->second.bytes;
+    bytesFreed += copy->second.bytes;
     return copies.erase(copy);
 }
 

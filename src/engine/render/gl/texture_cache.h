@@ -11,20 +11,24 @@
 namespace engine::gl {
 
 // The device's copies of textures, premultiplied. Any of them can be made again from its texture's pixels or file, so
-// over the budget those unused longest are dropped. Those of the frame being drawn always stay.
+// over the budget those unused longest are dropped. Those that the window shows always stay.
 class TextureCache {
 public:
+    enum class Use { Again, Once };
+
     explicit TextureCache(bool bgra) : bgra(bgra) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    std::size_t budget = 48 << 20;  // bytes
+    std::size_t budget = 32 << 20;  // bytes
 
     // Brings all that the plan draws up to date on the device.
     void Prepare(const FramePlan& plan);
     // A level of the plan last prepared. No texture stands for plain white.
     void Bind(const TextureLevel& level) const;
+    // After drawing: gets back within the budget. What was loaded for a single picture goes first.
+    void Finish(Use use);
     // Frees the copies of textures that are gone.
     void Sweep();
 
@@ -38,7 +42,8 @@ private:
         std::weak_ptr<Texture> source;
         unsigned name = 0;
         std::size_t bytes = 0;
-        std::uint64_t version = 0, lastUsed = 0;
+        std::uint64_t version = 0;
+        std::uint64_t loaded = 0, lastUsed = 0;  // frames
     };
     using Copies = std::map<Key, Copy>;
 
@@ -46,13 +51,12 @@ private:
     bool Refresh(const TextureLevel& level);
     void Load(const std::vector<const TextureLevel*>& levels);
     void Upload(const TextureLevel& level, const Bitmap& pixels);
-    void Evict();
     Copies::iterator Drop(Copies::iterator copy);
 
     bool bgra;
     TextureLevel white{std::make_shared<Texture>(Bitmap(1, 1, {255, 255, 255, 255}))};
     Copies copies;
-    std::size_t bytes = 0;
+    std::size_t bytes = 0, bytesFreed = 0;
     std::uint64_t frame = 0, filesDecoded = 0;
 };
 

@@ -1,0 +1,133 @@
+#include <png.h>
+
+#include <array>
+#include <random>
+
+#include "render_test.h"
+
+using namespace engine;
+using namespace std::string_literals;
+
+namespace {
+
+// 32 x 16; red and green above, blue and white below.
+Bitmap Quarters() {
+    Bitmap bitmap(32, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 32; ++x) bitmap.At(x, y) = y >= 8 ? (x < 16 ? kRed : kGreen) : (x < 16 ? kBlue : kWhite);
+    }
+    return bitmap;
+}
+
+std::string TiffWithOrientation(int orientation) {
+    return "MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0"s + static_cast<char>(orientation) + "\0\0\0\0\0\0"s;
+}
+
+std::string JpegWithOrientation(int orientation) {
+    return EncodeJpeg(Quarters(), 100).insert(2, "\xff\xe1\0\x22"s + "Exif\0\0"s + TiffWithOrientation(orientation));
+}
+
+struct PngKind {
+    int colorType, depth, interlace;
+    std::string pixel;
+    Color32 meaning;
+    std::string exif;
+};
+
+// A column of like pixels.
+std::string MakePng(PngKind kind, unsigned height = 3) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    const auto append = [](png_structp from, png_bytep data, std::size_t count) {
+        static_cast<std::string*>(png_get_io_ptr(from))->append(data, data + count);
+    };
+    png_set_write_fn(png, &bytes, append, nullptr);
+    png_set_IHDR(png, info, 1, height, kind.depth, kind.colorType, kind.interlace, 0, 0);
+    if (kind.colorType == PNG_COLOR_TYPE_PALETTE) {
+        const png_color palette[] = {{0, 0, 0}, {10, 20, 30}};
+        const png_byte alphas[] = {255, 40};
+        png_set_PLTE(png, info, palette, 2);
+        png_set_tRNS(png, info, alphas, 2, nullptr);
+    }
+    if (!kind.exif.empty()) png_set_eXIf_1(png, info, kind.exif.size(), reinterpret_cast<png_bytep>(kind.exif.data()));
+    png_write_info(png, info);
+    std::vector rows(height, reinterpret_cast<png_bytep>(kind.pixel.data()));
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+TEST(Codecs, PngKeepsEveryPixel) {
+    Bitmap bitmap = Quarters();
+    EXPECT_EQ(DecodePicture(EncodePng(bitmap)), bitmap);
+    bitmap.At(3, 4) = {1, 2, 3, 4};
+    EXPECT_EQ(DecodePicture(EncodePng(bitmap)), bitmap);
+    EXPECT_EQ(EncodePng({}) + EncodeJpeg({}), "");
+}
+
+TEST(Codecs, ReadsPngOfEveryColourType) {
+    const PngKind kinds[] = {
+        {PNG_COLOR_TYPE_GRAY, 1, PNG_INTERLACE_NONE, "\x80", kWhite},
+        {PNG_COLOR_TYPE_GRAY_ALPHA, 8, PNG_INTERLACE_NONE, "\x10\x20", {16, 16, 16, 32}},
+        {PNG_COLOR_TYPE_PALETTE, 4, PNG_INTERLACE_ADAM7, "\x10", {10, 20, 30, 40}},
+        {PNG_COLOR_TYPE_RGB, 16, PNG_INTERLACE_ADAM7, "\x10\x10\x20\x20\x30\x30", {16, 32, 48, 255}},
+    };
+    for (const PngKind& kind : kinds) EXPECT_EQ(DecodePicture(MakePng(kind)), Bitmap(1, 3, kind.meaning));
+
+    PngKind turned = kinds[0];
+    turned.exif = TiffWithOrientation(6);
+    EXPECT_EQ(DecodePicture(MakePng(turned)), Bitmap(3, 1, kWhite));
+}
+
+TEST(Codecs, TurnsPhotosUpright) {
+    // What ends up at the top left and the top right, for the orientations from 1 on. The last is not a valid one.
+    const std::array<Color32, 2> tops[] = {{kRed, kGreen},   {kGreen, kRed},   {kWhite, kBlue},
+                                           {kBlue, kWhite},  {kRed, kBlue},    {kBlue, kRed},
+                                           {kWhite, kGreen}, {kGreen, kWhite}, {kRed, kGreen}};
+    for (int orientation = 1; orientation <= 9; ++orientation) {
+        SCOPED_TRACE(orientation);
+        const auto photo = DecodePicture(JpegWithOrientation(orientation));
+        ASSERT_TRUE(photo);
+        EXPECT_EQ(photo->width, orientation >= 5 && orientation <= 8 ? 16 : 32);
+        EXPECT_TRUE(Near(photo->At(0, photo->height - 1), tops[orientation - 1][0], 8));
+        EXPECT_TRUE(Near(photo->At(photo->width - 1, photo->height - 1), tops[orientation - 1][1], 8));
+    }
+}
+
+TEST(Codecs, ScalesDownToTheLongestSide) {
+    for (const std::string& bytes : {EncodePng(Quarters()), EncodeJpeg(Quarters(), 100)}) {
+        const auto photo = DecodePicture(bytes, 10);
+        ASSERT_TRUE(photo);
+        EXPECT_EQ(Vector2Int(photo->width, photo->height), Vector2Int(10, 5));
+        EXPECT_TRUE(photo->IsOpaque());
+        EXPECT_TRUE(Near(photo->At(0, 4), kRed, 8));
+        EXPECT_TRUE(Near(photo->At(0, 2), {128, 0, 128, 255}, 8));
+    }
+    Bitmap half(2, 1);
+    half.At(0, 0) = kRed;
+    EXPECT_EQ(Shrink(half, 1, 1), Bitmap(1, 1, {255, 0, 0, 128}));
+}
+
+TEST(Codecs, RefusesTruncatedAndAbsurdFilesAndSurvivesDamagedOnes) {
+    const std::string png = EncodePng(Quarters()), jpeg = JpegWithOrientation(6);
+    std::mt19937 random(1);
+    for (const std::string& whole : {png, jpeg}) {
+        for (std::size_t length = 0; length + 2 < whole.size(); ++length) {
+            EXPECT_FALSE(DecodePicture(whole.substr(0, length))) << length;
+        }
+        for (int i = 0; i < 1000; ++i) {
+            std::string damaged = whole;
+            damaged[random() % damaged.size()] = static_cast<char>(random());
+            if (const auto photo = DecodePicture(damaged, 20)) {
+                EXPECT_LE(std::max(photo->width, photo->height), 20);
+            }
+        }
+    }
+    EXPECT_FALSE(DecodePicture(MakePng({PNG_COLOR_TYPE_GRAY, 8, PNG_INTERLACE_NONE, "x"}, 100'000)));
+    std::string huge = jpeg;
+    EXPECT_FALSE(DecodePicture(huge.replace(huge.find("\xff\xc0") + 5, 4, "\x30\x30\x30\x30")));
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+
+#include "engine/assets/resources.h"
+#include "engine/base/files.h"
+#include "engine/base/format.h"
+#include "engine/render/display.h"
+#include "engine/render/gl/device.h"
+#include "render_test.h"
+
+using namespace engine;
+
+namespace {
+
+// Stands in for the host's window, and has an atlas of its own: three sprites, each red at 64 pixels and green at 32.
+class Window : public RenderTest {
+protected:
+    void SetUp() override {
+        const EGLint kind[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RED_SIZE, 8, EGL_NONE};
+        const EGLint size[] = {EGL_WIDTH, 200, EGL_HEIGHT, 400, EGL_NONE};
+        const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+        EGLConfig config = nullptr;
+        EGLint found = 0;
+        ASSERT_TRUE(eglInitialize(display, nullptr, nullptr) && eglChooseConfig(display, kind, &config, 1, &found));
+        surface = eglCreatePbufferSurface(display, config, size);
+        context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
+        ASSERT_TRUE(eglMakeCurrent(display, surface, surface, context));
+
+        Json sprites;
+        for (const char* name : {"a", "b", "c"}) {
+            ASSERT_TRUE(files::Write(folder / Format("{}.0.png", name), EncodePng(Bitmap(64, 64, kRed))));
+            ASSERT_TRUE(files::Write(folder / Format("{}.1.png", name), EncodePng(Bitmap(32, 32, kGreen))));
+            sprites.Set(
+                name,
+                *Json::Parse(Format(
+                    R"({{"size": [100, 80], "pivot": [20, 10], "border": [1, 2, 3, 4], "content": [30, 10, 64, 64],
+                    "levels": [{{"file": "{0}.0.png", "size": [64, 64]}}, {{"file": "{0}.1.png", "size": [32, 32]}}]}})",
+                    name)));
+        }
+        ASSERT_TRUE(files::Write(folder / "Toys.atlas.json", Json().Set("sprites", sprites).Dump()));
+        RenderTest::SetUp();
+    }
+
+    void TearDown() override {
+        RenderTest::TearDown();
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(display, context);
+        eglDestroySurface(display, surface);
+    }
+
+    void Configure(EngineConfig& config) override {
+        RenderTest::Configure(config);
+        config.app.assetsPath = folder.Path();
+    }
+
+    bool Frame(Vector2Int windowSize = {200, 400}) {
+        RunFrames();
+        return Display::Draw(windowSize);
+    }
+
+    static Color32 Pixel(int x, int y) {
+        Color32 pixel;
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    }
+
+    static gl::TextureCache& Textures() { return Static<gl::Device>().Textures(); }
+
+    EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
+    EGLSurface surface = nullptr;
+    EGLContext context = nullptr;
+};
+
+TEST_F(Window, ShowsTheScreenLetterBoxedAndDrawsOnlyChanges) {
+    const Vector2Int wide(200, 200);
+    const auto texture = Plain(2, 2, kRed);
+    auto& box = Box({-500, 0, 1000, 400}, kWhite, texture);
+    auto& hidden = Box({900, 0, 10, 10}, kGreen);
+    EXPECT_TRUE(Frame(wide));
+    EXPECT_EQ(Pixel(49, 100), kBlack);
+    EXPECT_EQ(Pixel(50, 100), kRed);
+    EXPECT_EQ(Pixel(150, 100), kBlack);
+
+    hidden.tint = Color::Black();
+    EXPECT_EQ(ReadScreen().At(0, 0), kRed);
+    EXPECT_FALSE(Frame(wide));
+    EXPECT_EQ(Display::FramesDrawn(), 1U);
+
+    texture->Patch(0, 0, Bitmap(2, 2, kBlue));
+    EXPECT_TRUE(Frame(wide));
+    EXPECT_EQ(Pixel(100, 100), kBlue);
+    box.tint.a = 0.5F;
+    EXPECT_TRUE(Frame(wide));
+    EXPECT_FALSE(Frame({0, 0}));
+    EXPECT_TRUE(Frame());
+    Display::Invalidate();
+    EXPECT_TRUE(Frame());
+    EXPECT_FALSE(Frame());
+}
+
+TEST_F(Window, DecodesOnlyWhatIsSeenAtTheSmallestSharpSize) {
+    const auto sprite = Resources::LoadAtlas("Toys")->GetSprite("a");
+    EXPECT_EQ(sprite->Name(), "a(Clone)");
+    EXPECT_EQ(sprite->Border(), (Sides{1, 2, 3, 4}));
+    EXPECT_FALSE(Resources::LoadSprite("Toys/z") || Resources::LoadSprite("Tools/a") || Resources::LoadSprite("a"));
+
+    Show(Resources::LoadSprite("Toys/b"), {0, 200});
+    Box({0, 190, 200, 200}, kBlue);
+    Show(Resources::LoadSprite("Toys/c"), {500, 0});
+    Show(sprite, {0, 0});
+    Show(Resources::LoadSprite("Toys/a"), {100, 0});
+    Frame({100, 200});
+    EXPECT_EQ(Pixel(20, 20), kGreen);
+    EXPECT_EQ(Textures().FilesDecoded(), 1U);
+    EXPECT_EQ(ReadScreen({10, 0, 64, 64}), Bitmap(64, 64, kRed));
+}
+
+TEST_F(Window, DropsWhatWasUnusedLongestAndWhatIsGone) {
+    Textures().budget = 2 * 64 * 64 * 4 + 100;
+    auto& renderer = Show(nullptr, {0, 0});
+    std::vector<std::uint64_t> decoded;
+    for (const char* name : {"a", "b", "a", "c", "a", "b"}) {
+        renderer.SetSprite(Resources::LoadSprite(Format("Toys/{}", name)));
+        Frame();
+        EXPECT_EQ(Pixel(20, 20), kRed);
+        decoded.push_back(Textures().FilesDecoded());
+    }
+    EXPECT_EQ(decoded, (std::vector<std::uint64_t>{1, 2, 2, 3, 3, 4}));
+
+    renderer.SetSprite(Sprite::Create(Plain(300, 300, kBlue)));
+    Frame();
+    EXPECT_EQ(Textures().Bytes(), 300U * 300 * 4);
+    renderer.SetSprite(nullptr);
+    Frame();
+    EXPECT_EQ(Textures().Bytes(), 0U);
+}
+
+TEST_F(Window, ADamagedSpriteIsReportedOnceAndLeftOut) {
+    ASSERT_TRUE(files::Write(folder / "a.0.png", "not a picture"));
+    Box({0, 0, 200, 400}, kBlue);
+    Show(Resources::LoadSprite("Toys/a"), {0, 0});
+    Frame();
+    Display::Invalidate();
+    Frame();
+    EXPECT_EQ(Pixel(20, 20), kBlue);
+    EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+}  // namespace
