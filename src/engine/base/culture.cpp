@@ -193,6 +193,14 @@ int Culture::Compare(std::string_view a, std::string_view b) const {
     return rules->collator->compareUTF8(Piece(a), Piece(b), status);
 }
 
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty()) return text;
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
     text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));

@@ -51,5 +51,7 @@ private:
 
 // Without the ASCII white space at either end.
 std::string_view Trim(std::string_view text);
+// What is put in is not searched again. An empty `from` matches nothing.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
 }  // namespace engine

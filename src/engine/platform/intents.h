@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/application.h"
 #include "engine/platform/services.h"
 
 namespace engine {
@@ -27,6 +28,15 @@ public:
 
     // In the browser, or the app that handles it.
     virtual void OpenUrl(const std::string& url) = 0;
+
+    // The app's own page of the phone's settings, where a refused permission can be granted.
+    void OpenAppSettings() {
+        constexpr int kInNewTask = 268435456;
+        StartActivity({"android.settings.APPLICATION_DETAILS_SETTINGS",
+                       "package:" + Application::Identifier(),
+                       {"android.intent.category.DEFAULT"},
+                       kInNewTask});
+    }
 };
 
 }  // namespace engine

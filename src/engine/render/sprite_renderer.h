@@ -10,6 +10,10 @@ public:
     const SpritePtr& GetSprite() const { return paint.sprite; }
     void SetSprite(SpritePtr sprite);
 
+    // The drawn size of the sprite's rectangle, which is stretched about its pivot. A new sprite brings its own.
+    Vector2 Size() const { return size; }
+    void SetSize(Vector2 value);
+
     // Multiplies the sprite's colours.
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
@@ -19,6 +23,7 @@ public:
 private:
     Paint paint;
     Mesh mesh;
+    Vector2 size;
     Color color = Color::White();
 };
 

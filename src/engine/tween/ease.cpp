@@ -21,6 +21,7 @@ constexpr float (*kEaseIn[])(float) = {
     [](float t) { return 1 - std::cos(t * kPi / 2); },
     [](float t) { return t * t; },
     [](float t) { return t * t * t; },
+    [](float t) { return t * t * t * t; },
     [](float t) { return t * t * (2.70158F * t - 1.70158F); },
     [](float t) { return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75F) * 2 * kPi / 3); },
     InBounce,

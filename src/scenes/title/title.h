@@ -1,0 +1,8 @@
+#pragma once
+
+namespace scenes {
+
+void BuildSplash();
+void BuildTitle();
+
+}  // namespace scenes
