@@ -136,6 +136,20 @@ TEST_F(Window, DropsWhatWasUnusedLongestAndWhatIsGone) {
     EXPECT_EQ(Textures().Bytes(), 0U);
 }
 
+TEST_F(Window, APictureLargerThanTheBudgetIsWhole) {
+    Textures().budget = 1 << 20;
+    Show(Resources::LoadSprite("Toys/a"), {0, 300}).sortingOrder = 1;
+    Rect clip{0, 0, 10, 10};
+    for (const Color32 color : {kRed, kGreen, kBlue}) {
+        Box({0, 0, 1500, 1500}, kWhite, Plain(1500, 1500, color)).clip = clip;
+        clip.x += 10;
+    }
+    const Bitmap screen = ReadScreen();
+    EXPECT_EQ((std::vector{screen.At(5, 5), screen.At(15, 5), screen.At(25, 5), screen.At(20, 320)}),
+              (std::vector{kRed, kGreen, kBlue, kRed}));
+    EXPECT_LE(Textures().Bytes(), Textures().budget);
+}
+
 TEST_F(Window, ADamagedSpriteIsReportedOnceAndLeftOut) {
     ASSERT_TRUE(files::Write(folder / "a.0.png", "not a picture"));
     Box({0, 0, 200, 400}, kBlue);

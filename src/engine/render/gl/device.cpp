@@ -90,8 +90,7 @@ void Device::DrawToWindow(const DrawList& list, const Rect& placement, Vector2In
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const Rect window = Rect::FromCorners({}, windowSize);
     if (placement != window) Fill(window, Color::Black());
-    Draw(list, placement, windowSize);
-    textures.Finish(TextureCache::Use::Again);
+    Draw(list, placement, windowSize, TextureCache::Use::Again);
 }
 
 Bitmap Device::DrawToBitmap(const DrawList& list, const Rect& placement, Vector2Int size) {
@@ -100,11 +99,10 @@ Bitmap Device::DrawToBitmap(const DrawList& list, const Rect& placement, Vector2
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(Format("Cannot draw a picture of {} x {} pixels", size.x, size.y));
     }
-    Draw(list, placement, size);
+    Draw(list, placement, size, TextureCache::Use::Once);
 
     Bitmap bitmap(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    textures.Finish(TextureCache::Use::Once);
     if (list.Background().a < 1) {
         Unpremultiply(bitmap);
     } else {
@@ -113,9 +111,8 @@ Bitmap Device::DrawToBitmap(const DrawList& list, const Rect& placement, Vector2
     return bitmap;
 }
 
-void Device::Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize) {
+void Device::Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize, TextureCache::Use use) {
     plan.Make(list, placement, targetSize);
-    textures.Prepare(plan);
     SendGeometry();
 
     glViewport(0, 0, targetSize.x, targetSize.y);
@@ -123,16 +120,25 @@ void Device::Draw(const DrawList& list, const Rect& placement, Vector2Int target
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
     Fill(plan.background, list.Background());
-    for (const auto& [state, firstIndex, indexCount] : plan.batches) {
-        shaders.Use(state, targetSize);
-        textures.Bind(state.level);
-        Scissor(state.scissor);
-        (state.blended ? glEnable : glDisable)(GL_BLEND);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(firstIndex * sizeof(std::uint32_t)));
-    }
+    std::span<const FramePlan::Batch> rest = plan.batches;
+    do {
+        const std::size_t ready = textures.Prepare(rest, use);
+        for (const auto& batch : rest.first(ready)) DrawBatch(batch, targetSize);
+        rest = rest.subspan(ready);
+        if (!rest.empty()) glFinish();  // so that the next textures can have the memory of these
+        textures.Finish(use);
+    } while (!rest.empty());
     glDisable(GL_SCISSOR_TEST);
     plan.Clear();
+}
+
+void Device::DrawBatch(const FramePlan::Batch& batch, Vector2Int targetSize) {
+    shaders.Use(batch.state, targetSize);
+    textures.Bind(batch.state.level);
+    Scissor(batch.state.scissor);
+    (batch.state.blended ? glEnable : glDisable)(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
 }
 
 void Device::SendGeometry() {

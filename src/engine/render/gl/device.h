@@ -20,7 +20,8 @@ public:
     TextureCache& Textures() { return textures; }
 
 private:
-    void Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize);
+    void Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize, TextureCache::Use use);
+    void DrawBatch(const FramePlan::Batch& batch, Vector2Int targetSize);
     void SendGeometry();
 
     Context context;

@@ -27,6 +27,10 @@ void ToDeviceFormat(Bitmap& bitmap, bool bgra) {
     }
 }
 
+Vector2Int SizeOf(const TextureLevel& level) {
+    return ((Vector2Int(level.texture->Size()) - 1) >> level.halvings) + 1;
+}
+
 // Runs on any thread. Nothing when the texture's file cannot be read.
 std::optional<Bitmap> DevicePixels(const TextureLevel& level, bool bgra) {
     const Texture& texture = *level.texture;
@@ -36,8 +40,8 @@ std::optional<Bitmap> DevicePixels(const TextureLevel& level, bool bgra) {
         if (!pixels) return std::nullopt;
     }
     if (level.halvings > 0) {
-        const auto halved = [&level](int side) { return ((side - 1) >> level.halvings) + 1; };
-        pixels = Shrink(pixels ? *pixels : texture.Pixels(), halved(texture.Width()), halved(texture.Height()));
+        const Vector2Int size = SizeOf(level);
+        pixels = Shrink(pixels ? *pixels : texture.Pixels(), size.x, size.y);
     }
     if (!pixels) pixels = texture.Pixels();
     ToDeviceFormat(*pixels, bgra);
@@ -50,22 +54,28 @@ TextureCache::~TextureCache() {
     while (!copies.empty()) Drop(copies.begin());
 }
 
-void TextureCache::Prepare(const FramePlan& plan) {
+std::size_t TextureCache::Prepare(std::span<const FramePlan::Batch> batches, Use use) {
+    constexpr std::size_t kMostPixelsForOnce = 2 << 20;
     Sweep();
     ++frame;
     std::vector<const TextureLevel*> missing;
-    for (const auto& batch : plan.batches) {
-        const TextureLevel& level = OrWhite(batch.state.level);
-        if (!Refresh(level)) missing.push_back(&level);
+    std::size_t count = 0, pixels = 0;
+    while (count < batches.size() && (use == Use::Again || pixels < kMostPixelsForOnce)) {
+        const TextureLevel& level = OrWhite(batches[count++].state.level);
+        if (Refresh(level)) continue;
+        missing.push_back(&level);
+        const Vector2Int size = SizeOf(level);
+        pixels += static_cast<std::size_t>(size.x) * size.y;
     }
     if (!missing.empty()) Load(missing);
+    return count;
 }
 
 void TextureCache::Finish(Use use) {
     // Freed pictures lie scattered among live ones, where the allocator would keep their pages for good. This comes
     // first because the driver holds on to a dropped texture until it has drawn again.
     constexpr std::size_t kWorthReturning = 16 << 20;
-    if (bytesFreed >= kWorthReturning) {
+    if (use == Use::Again && bytesFreed >= kWorthReturning) {
         bytesFreed = 0;
         malloc_trim(0);
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -23,9 +24,10 @@ public:
 
     std::size_t budget = 32 << 20;  // bytes
 
-    // Brings all that the plan draws up to date on the device.
-    void Prepare(const FramePlan& plan);
-    // A level of the plan last prepared. No texture stands for plain white.
+    // Brings the batches' textures up to date on the device, and says for how many it did. For a single picture, which
+    // may need far more than the budget, that is only the first few megabytes' worth.
+    std::size_t Prepare(std::span<const FramePlan::Batch> batches, Use use);
+    // A level of the batches last prepared. No texture stands for plain white.
     void Bind(const TextureLevel& level) const;
     // After drawing: gets back within the budget. What was loaded for a single picture goes first.
     void Finish(Use use);
