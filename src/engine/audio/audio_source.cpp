@@ -96,6 +96,8 @@ void AudioSource::Apply() {
     const float gain = mute ? 0 : volume * Lerp(1.0F, DistanceGain(Length(offset)), spatialBlend);
     for (Sound& sound : sounds) {
         if (sound.played < 0) continue;
+        // Music that began before the speakers were open starts over; a short sound is simply missed.
+        if (sound.voice && loop && !sound.isOneShot && sound.voice->IsOutdated()) sound.voice.reset();
         if (!sound.voice) sound.voice = std::make_unique<Voice>(*sound.clip);
         sound.voice->Apply({gain * sound.volumeScale, std::abs(pitch), loop && !sound.isOneShot, paused || appPaused,
                             spatialBlend > 0.5F ? Normalized(offset) : Vector3()});

@@ -156,6 +156,10 @@ Voice::~Voice() {
     if (source != 0 && data->mixer) alDeleteSources(1, &source);
 }
 
+bool Voice::IsOutdated() const {
+    return data->mixer.Get() != Static<Services>().Find<Mixer>();
+}
+
 void Voice::Apply(const Settings& settings) {
     if (source == 0 || !data->mixer || settings == applied) return;
     applied = settings;

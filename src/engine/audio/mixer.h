@@ -77,6 +77,9 @@ public:
     Voice& operator=(const Voice&) = delete;
     ~Voice();
 
+    // Whether the app's mixer has come or changed since this was made.
+    bool IsOutdated() const;
+
     // The first call starts it.
     void Apply(const Settings& settings);
 
