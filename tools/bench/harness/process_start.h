@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+struct StartCost {
+    double milliseconds;
+    double megabytes;  // the most that was resident until then
+};
+
+// Runs a program that lies beside this one until it writes `readyText`, then ends it.
+StartCost MeasureStart(std::vector<std::string> command, std::string_view readyText);
+
+}  // namespace bench
