@@ -18,6 +18,7 @@ struct EventState {
     std::vector<InputCapture*> captures;
     Ref<Component> focus;
     PointerRouter pointer;
+    std::vector<Drawable*> drawables;  // kept only for its memory
 };
 
 bool BelongsToHost(const GameObject& object) {
@@ -72,10 +73,11 @@ void EventSystem::SetEnabled(bool value) {
 }
 
 Graphic* EventSystem::Raycast(Vector2 screenPoint) {
-    const bool gameListens = Static<EventState>().GameListens();
-    const auto& drawables = Drawable::Sorted();
+    auto& state = Static<EventState>();
+    auto& drawables = state.drawables;
+    Drawable::Sorted(drawables);
     for (auto drawable = drawables.rbegin(); drawable != drawables.rend(); ++drawable) {
-        if (!gameListens && (*drawable)->sortingLayer != SortingLayer::System) break;
+        if (!state.GameListens() && (*drawable)->sortingLayer != SortingLayer::System) break;
         auto* canvas = (*drawable)->IsScreenSpace() ? dynamic_cast<Canvas*>(*drawable) : nullptr;
         if (Graphic* graphic = canvas ? canvas->Raycast(screenPoint) : nullptr) return graphic;
     }

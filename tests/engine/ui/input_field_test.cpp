@@ -1,0 +1,119 @@
+#include "engine/ui/controls/input_field.h"
+
+#include "ui_fixture.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class UiInputField : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        field = Panel(Box(*root, {0, 0, 1000, 400}), {0, 0, 1000, 400}).AddComponent<InputField>();
+        field->textComponent = Box(field->Object(), {0, 0, 1000, 400}).AddComponent<Text>();
+        field->textComponent->SetAlignment(anchor::kTopLeft);
+        field->placeholder = Box(field->Object(), {}).AddComponent<Text>("Write here");
+        field->onValueChanged.Add(*field, [this](const std::string& text) { changes.push_back(text); });
+        field->onEndEdit.Add(*field, [this](const std::string& text) { ends.push_back(text); });
+        Tap({500, 200});
+    }
+
+    Ref<InputField> field;
+    std::vector<std::string> changes, ends;
+};
+
+TEST_F(UiInputField, TheCaretStepsOverWholeCharactersAndLines) {
+    field->multiLine = true;
+    Hit(Key::Backspace);
+    Hit(Key::Delete);
+    Type("a한e\u0301");
+    Hit(Key::Left);
+    Hit(Key::Backspace);
+    Hit(Key::Delete);
+    Hit(Key::Enter);
+    Type("<b>");
+    EXPECT_THAT(changes, ElementsAre("a한e\u0301", "ae\u0301", "a", "a\n", "a\n<b>"));
+
+    Hit(Key::Home);
+    EXPECT_EQ(field->CaretPosition(), 2U);
+    Hit(Key::Up);
+    Hit(Key::End);
+    EXPECT_EQ(field->CaretPosition(), 1U);
+    Tap({900, 10});
+    EXPECT_EQ(field->CaretPosition(), 5U);
+}
+
+TEST_F(UiInputField, ACompositionIsShownButCountsOnlyOnceCommitted) {
+    Send(input::Composing{"하"});
+    EXPECT_EQ(field->textComponent->GetText(), "하");
+    EXPECT_FALSE(field->placeholder->Enabled());
+    Hit(Key::Enter);
+    EXPECT_TRUE(field->IsFocused());
+    Type("한");
+    Send(input::Composing{"글"});
+    EXPECT_THAT(changes, ElementsAre("한"));
+    Tap({500, 900});
+    EXPECT_THAT(ends, ElementsAre("한글"));
+}
+
+TEST_F(UiInputField, WhatIsPastedIsCleanedAndLimited) {
+    using enum InputField::ContentType;
+    const struct {
+        InputField::ContentType type;
+        int limit;
+        const char *typed, *kept;
+    } cases[] = {{Standard, 0, "a\r\nb\tc\x01\xff\xc3", "a b c"},
+                 {Standard, 2, "한e\u0301글", "한e\u0301"},
+                 {Integer, 0, "-1a-2.5", "-125"},
+                 {Integer, 2, "x123", "12"}};
+    for (const auto& [type, limit, typed, kept] : cases) {
+        field->SetText("");
+        EXPECT_TRUE(field->placeholder->Enabled());
+        field->contentType = type;
+        field->characterLimit = limit;
+        Type(typed);
+        EXPECT_EQ(field->GetText(), kept);
+    }
+    Hit(Key::Home);
+    Type("9");
+    EXPECT_EQ(field->GetText(), "12");
+}
+
+TEST_F(UiInputField, EditingEndsOnceAndKeepsItsKeysFromTheGame) {
+    EXPECT_EQ(InputField::FocusedScreenRect(), (Rect{0, 0, 1000, 400}));
+    Hit(Key::Escape);
+    EXPECT_FALSE(Input::KeyDown(Key::Escape));
+    EXPECT_FALSE(InputField::FocusedScreenRect());
+    Type("unheard");
+
+    Tap({500, 200});
+    Type("a");
+    Hit(Key::Enter);
+    Tap({500, 200});
+    Type("b");
+    root->SetActive(false);
+    EXPECT_THAT(ends, ElementsAre("", "a", "ab"));
+}
+
+class Grab : public Component, public IPointerDownHandler {
+public:
+    void OnPointerDown(const PointerEvent&) override { ++presses; }
+
+    int presses = 0;
+};
+
+TEST_F(UiInputField, APressReachesTheParentAndADragDoesNotStartEditing) {
+    field->DeactivateInputField();
+    const auto& grab = field->Object().Parent()->AddComponent<Grab>();
+    Press({100, 100});
+    MoveTo({400, 100});
+    Release();
+    EXPECT_FALSE(field->IsFocused());
+    Tap({100, 100});
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(grab.presses, 2);
+}
+
+}  // namespace
