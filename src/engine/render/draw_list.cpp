@@ -56,22 +56,27 @@ void DrawList::Reset(Vector2 screenSize, Color background) {
 
 void DrawList::Add(const Mesh& mesh, const Paint& paint, const Affine2& toScreen, Color tint,
                    const std::optional<Rect>& clip) {
-    if (mesh.indices.size() < 3 || !(tint.a > 0)) return;
+    if (mesh.vertices.empty() || mesh.indices.size() < 3 || !(tint.a > 0)) return;
     const Texture* texture = paint.sprite ? paint.sprite->TextureFor(1).get() : paint.texture.get();
     if (texture ? texture->Width() < 1 || texture->Height() < 1 : paint.sprite != nullptr) return;
 
     Item item;
     const auto firstPoint = static_cast<std::uint32_t>(points.size());
-    bool visible = false;
-    item.opaque = !paint.glyphs && (!texture || texture->IsOpaque());
-    for (const Vertex& vertex : mesh.vertices) {
-        const Color32 color = Premultiplied(vertex.color * tint);
-        points.push_back({toScreen.Apply(vertex.position), vertex.uv, color});
+    points.resize(firstPoint + mesh.vertices.size());
+    const auto added = std::span(points).subspan(firstPoint);
+    const Color firstColor = mesh.vertices.front().color;
+    const Color32 first = Premultiplied(firstColor * tint);
+    bool visible = first.a > 0;
+    item.opaque = first.a == 255 && !paint.glyphs && (!texture || texture->IsOpaque());
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        const Vertex& vertex = mesh.vertices[i];
+        added[i] = {toScreen.Apply(vertex.position), vertex.uv, first};
+        if (vertex.color == firstColor) continue;
+        const Color32 color = added[i].color = Premultiplied(vertex.color * tint);
         visible |= color.a > 0;
         item.opaque &= color.a == 255;
-        item.oneColor &= color == points[firstPoint].color;
+        item.oneColor &= color == first;
     }
-    const auto added = std::span(points).subspan(firstPoint);
 
     item.bounds = BoundsOf(added);
     item.clip = clip && viewport ? clip->Intersection(*viewport) : clip ? clip : viewport;
@@ -92,7 +97,8 @@ void DrawList::Add(const Mesh& mesh, const Paint& paint, const Affine2& toScreen
     }
     item.firstIndex = static_cast<std::uint32_t>(indices.size());
     item.indexCount = static_cast<std::uint32_t>(mesh.indices.size());
-    for (const std::uint32_t index : mesh.indices) indices.push_back(firstPoint + index);
+    indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
+    for (std::uint32_t& index : std::span(indices).subspan(item.firstIndex)) index += firstPoint;
     items.push_back(std::move(item));
 }
 
