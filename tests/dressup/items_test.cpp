@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "dressup/items/inventory.h"
+#include "dressup/items/lock_tables.h"
+#include "dressup/items/new_item_data.h"
+#include "dressup/items/new_item_icon.h"
+#include "dressup/items/resource_update.h"
+#include "engine/assets/resources.h"
+#include "engine/storage/key_value_store.h"
+#include "support/engine_test.h"
+
+namespace {
+using namespace engine;
+using GameStudio::StudioObjectType;
+using ItemsTest = EngineTest;
+
+TEST_F(ItemsTest, AGrantIsOwnedWhenAnnouncedAndStoredOnce) {
+    int announced = 0;
+    UserInventoryData::Instance().OnAddItemEvent.Add(
+        Owner::None(), [&] { announced += UserInventoryData::Instance().IsHasItem(120083) ? 1 : 100; });
+    for (int i = 0; i < 2; ++i) {
+        UserInventoryData::Instance().GetItem(120083, 1);
+        UserStudioInventory::Instance().GetItem(StudioObjectType::STICKER, 12, 1);
+    }
+    EXPECT_EQ(announced, 1);
+
+    Restart();
+    EXPECT_EQ(ProgressStore().GetString("AdsInventory"), R"({"Array":[{"Index":120083,"HasItem":true}]})");
+    EXPECT_EQ(ProgressStore().GetString("StudioInventory"),
+              R"({"Array":[{"StudioObjectType":3,"Index":12,"HasItem":true},)"
+              R"({"StudioObjectType":3,"Index":12,"HasItem":true}]})");
+    EXPECT_EQ(ProgressStore().GetString("NewItem"), R"({"data":[120083,12]})");
+    EXPECT_TRUE(UserStudioInventory::Instance().IsHasItem(StudioObjectType::STICKER, 12));
+    EXPECT_FALSE(UserStudioInventory::Instance().IsHasItem(StudioObjectType::BACKGROUND, 12));
+}
+
+TEST_F(ItemsTest, UnreadableDocumentsAreKeptBeforeTheyAreOverwritten) {
+    for (const std::string spare : {"_unreadable", "_unreadable_2"}) {
+        for (const char* key : {"AdsInventory", "StudioInventory", "NewItem"})
+            ProgressStore().SetString(key, "{" + spare);
+        Restart();
+        UserInventoryData::Instance().GetItem(1, 1);
+        UserStudioInventory::Instance().GetItem(StudioObjectType::FRAME, 2, 1);
+        for (const char* key : {"AdsInventory", "StudioInventory", "NewItem"}) {
+            EXPECT_EQ(ProgressStore().GetString(key + spare), "{" + spare);
+            EXPECT_TRUE(Json::Parse(ProgressStore().GetString(key))) << key;
+        }
+    }
+}
+
+TEST_F(ItemsTest, TheStartGiftComesOnceAndPassesOverWhatIsOwned) {
+    UserInventoryData::Instance().GetItem(150044, 0);
+    Spawn<ResourceUpdate>().GetResource();
+    EXPECT_EQ(UserInventoryData::Instance().GetUserInventories().size(), 249);
+    EXPECT_EQ(NewItemData::NewItemList().size(), 248);
+
+    ProgressStore().DeleteKey("AdsInventory");
+    Restart();
+    Spawn<ResourceUpdate>().GetResource();
+    EXPECT_TRUE(UserInventoryData::Instance().GetUserInventories().empty());
+}
+
+TEST_F(ItemsTest, ABadgeThatFoundNothingStopsListening) {
+    NewItemData::AddNewItem(310001);
+    auto& badge = Spawn<NewItemIcon>();
+    badge.AddEvent();
+    badge.Init(310001, 310001);
+    EXPECT_TRUE(badge.Object().ActiveSelf());
+    NewItemData::RemoveNewItem(310001);
+    NewItemData::AddNewItem(310001);
+    EXPECT_FALSE(badge.Object().ActiveSelf());
+    badge.CheckNewItem();
+    EXPECT_TRUE(badge.Object().ActiveSelf());
+}
+
+TEST_F(ItemsTest, RowsAreListedFreeThenAdLockedThenPackage) {
+    Resources::OverrideText("Setting/CharacterPartInfos",
+                            R"({"characterPartInfos":[{"PartName":"top","StartCode":100,"PartItemCount":10}]})");
+    Resources::OverrideText("Data/PartAdsData",
+                            R"({"AdsItemData":[{"Index":104,"IsShop":true},{"Index":103},{"Index":99},
+        {"Index":101,"IsAds":true},{"Index":110},{"Index":105,"IsAds":true,"IsShop":true}]})");
+    std::vector<int> codes;
+    for (const auto& row : Data::PartAdsDataParse::Instance().GetPartArray("top")) codes.push_back(row.Index);
+    EXPECT_THAT(codes, testing::ElementsAre(103, 110, 101, 104));
+}
+
+}  // namespace
