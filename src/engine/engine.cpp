@@ -1,7 +1,9 @@
 #include "engine/engine.h"
 
+#include "engine/base/culture.h"
 #include "engine/base/main_thread.h"
 #include "engine/base/random.h"
+#include "engine/platform/device.h"
 #include "engine/render/display.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
@@ -35,6 +37,7 @@ Engine::Engine(EngineConfig config) {
     Static<Stores>() = {std::make_unique<KeyValueStore>(Application::PersistentDataPath() + "/preferences.db"),
                         std::make_unique<KeyValueStore>(Application::PersistentDataPath() + "/progress.db")};
     Static<Services>() = std::move(config.services);
+    if (const auto* device = Static<Services>().Find<Device>()) Culture::SetCurrent(Culture(device->locale));
     Static<Catalog>() = std::move(config.catalog);
     if (!Static<Catalog>().scenes.empty()) SceneManager::LoadScene(0);
 }

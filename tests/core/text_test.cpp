@@ -7,6 +7,7 @@
 #include "core/text/enum_util.h"
 #include "core/text/string_extensions.h"
 #include "engine/base/big_integer.h"
+#include "engine/platform/device.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST_F(Texts, AValueIsParsedWholeOrNotAtAll) {
     EXPECT_EQ(DoubleValue("1,234.5e-1"), 123.45);
     EXPECT_EQ(DoubleValue("-.5"), -0.5);
     EXPECT_EQ(FloatValue("1e-60", 7), 0);
-    EXPECT_EQ(FloatValue("-Infinity"), -INFINITY);
+    EXPECT_EQ(FloatValue("-∞"), -INFINITY);
     EXPECT_TRUE(std::isnan(DoubleValue("NaN")));
     for (const char* text : {"", ".", "e3", "1e", "1.2,3", "1e60", "inf", "1f"})
         EXPECT_EQ(FloatValue(text, 7), 7) << text;
@@ -85,6 +86,12 @@ TEST_F(Texts, NumbersCaseAndOrderFollowTheCulture) {
     EXPECT_EQ(ConvertClassString("ad_id"), "Adİd");
     Culture::SetCurrent(Culture("no such place"));
     EXPECT_EQ(DoubleValue("1.5"), 1.5);
+}
+
+TEST_F(Texts, TheCultureIsThePhones) {
+    engine::Service<engine::Device>().locale = "fr_FR";
+    Restart();
+    EXPECT_EQ(DoubleValue("1,5"), 1.5);
 }
 
 TEST_F(Texts, OnlyTypedListsSkipEmptyParts) {
@@ -128,7 +135,7 @@ TEST_F(Texts, ShuffleLeavesTheOddElementAndReadOnlyListsAlone) {
 TEST_F(Texts, DecodingWritesEveryFieldOfAKnownKind) {
     const Dress dress = Decoded(R"({"id":"3","owned":"yes","size":"1.5","sold":5000000000,"weight":1,"made":1})");
     EXPECT_EQ(Obj2String(dress),
-              "a dress\nid:3\nkey:\nowned:true\ntrim:None\nsize:1.5\nsold:5000000000\nweight:2.5\nmade:7\n");
+              "a dress\nid:3\nkey:\nowned:True\ntrim:None\nsize:1.5\nsold:5000000000\nweight:2.5\nmade:7\n");
     for (const auto& [text, number] :
          std::map<std::string, int>{{"Bow", 4}, {"bow", 0}, {"Lace, Bow", 5}, {"12", 12}, {"null", 0}}) {
         EXPECT_EQ(static_cast<int>(Decoded(R"({"trim":")" + text + "\"}").trim), number) << text;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/text/collection_extensions.h"
+#include "core/text/value_text.h"
 #include "engine/base/describe.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
-#include "engine/base/type_name.h"
 
 namespace Varnolt::Util::StringExtensions {
 
@@ -48,29 +48,6 @@ Enum ParseEnum(std::string_view text) {
 template <class T, class... Kinds>
 concept OneOf = (std::is_same_v<T, Kinds> || ...);
 
-template <class T>
-std::string ValueText(const T& value) {
-    if constexpr (requires { value.ToString(); }) {
-        return value.ToString();
-    } else if constexpr (std::is_convertible_v<T, std::string>) {
-        return value;
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return value ? "true" : "false";
-    } else if constexpr (std::is_same_v<T, char>) {
-        return {value};
-    } else if constexpr (std::is_enum_v<T>) {
-        return engine::EnumName(value);
-    } else if constexpr (std::is_unsigned_v<T>) {
-        return std::to_string(value);
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        return engine::Culture::Current().ToString(value);
-    } else if constexpr (requires { *value, static_cast<bool>(value); }) {
-        return value ? ValueText(*value) : "";
-    } else {
-        return engine::FullTypeName(typeid(value));
-    }
-}
-
 }  // namespace detail
 
 // Fills a record, declared with ENGINE_RECORD, from the members named like its fields. Every field that is a bool, an
@@ -105,9 +82,11 @@ engine::Json EncodeToJsonClass(const T& o) {
     engine::Json object = engine::Json::Object();
     engine::ForEachFieldOrStatic(o, [&]<class Field>(std::string_view name, const Field& field) {
         if constexpr (std::is_enum_v<Field>) {
-            object.Set(name, detail::ValueText(static_cast<int>(field)));
-        } else if constexpr (detail::OneOf<Field, bool, int, float, double, std::string>) {
-            const std::string text = detail::ValueText(field);
+            object.Set(name, ValueText(static_cast<int>(field)));
+        } else if constexpr (std::is_same_v<Field, bool>) {
+            object.Set(name, field ? "true" : "false");
+        } else if constexpr (detail::OneOf<Field, int, float, double, std::string>) {
+            const std::string text = ValueText(field);
             if (!CollectionExtensions::IsNullOrEmpty(text)) object.Set(name, text);
         }
     });
@@ -117,9 +96,9 @@ engine::Json EncodeToJsonClass(const T& o) {
 // The record's ToString(), or else its type's name, then a line of "name:value" for each field.
 template <engine::Record T>
 std::string Obj2String(const T& o) {
-    std::string dump = detail::ValueText(o) + '\n';
+    std::string dump = ValueText(o) + '\n';
     engine::ForEachFieldOrStatic(o, [&](std::string_view name, const auto& field) {
-        dump += std::string(name) + ':' + detail::ValueText(field) + '\n';
+        dump += std::string(name) + ':' + ValueText(field) + '\n';
     });
     return dump;
 }

@@ -48,6 +48,11 @@ std::shared_ptr<SpriteAtlas> Resources::LoadAtlas(std::string_view path) {
     return atlas;
 }
 
+void Resources::UnloadUnused() {
+    std::erase_if(Static<Atlases>().byPath,
+                  [](const auto& entry) { return entry.second.use_count() == 1 && !entry.second->IsInUse(); });
+}
+
 SpritePtr Resources::LoadSprite(std::string_view path) {
     const auto slash = path.rfind('/');
     const auto atlas = slash == std::string_view::npos ? nullptr : LoadAtlas(path.substr(0, slash));

@@ -34,6 +34,9 @@ public:
     static std::shared_ptr<Material> LoadMaterial(std::string_view path);
     static std::shared_ptr<AudioClip> LoadClip(std::string_view path);
 
+    // Forgets the atlases of which nothing is in use. Every other resource goes with its last pointer.
+    static void UnloadUnused();
+
     // Puts a text in place of the shipped one, or with none takes it away.
     static void OverrideText(std::string path, std::optional<std::string> text);
 

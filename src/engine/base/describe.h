@@ -37,13 +37,25 @@ void ForEachFieldOrStatic(T& record, Visit&& visit) {
     namespace describe = boost::describe;
     constexpr unsigned kAll = describe::mod_public | describe::mod_inherited | describe::mod_any_member;
     boost::mp11::mp_for_each<describe::describe_members<std::remove_cv_t<T>, kAll>>([&](auto field) {
-        if constexpr (std::is_member_pointer_v<decltype(field.pointer)>) {
+        if constexpr (std::is_member_object_pointer_v<decltype(field.pointer)>) {
             visit(std::string_view(field.name), record.*field.pointer);
-        } else {
+        } else if constexpr (std::is_pointer_v<decltype(field.pointer)>) {
             visit(std::string_view(field.name), *field.pointer);
         }
     });
 }
+
+// Calls visit(name, pointer to member) for each method that ENGINE_RECORD lists among the fields.
+template <Record T, class Visit>
+void ForEachMethod(Visit&& visit) {
+    namespace describe = boost::describe;
+    constexpr unsigned kMethods = describe::mod_public | describe::mod_inherited | describe::mod_function;
+    boost::mp11::mp_for_each<describe::describe_members<T, kMethods>>(
+        [&](auto method) { visit(std::string_view(method.name), method.pointer); });
+}
+
+template <class T>
+concept NamedEnum = boost::describe::has_describe_enumerators<T>::value;
 
 // Calls visit(name, value) for each value.
 template <class Enum, class Visit>

@@ -17,6 +17,7 @@ using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;
 using Vector4 = glm::vec4;
 using Vector2Int = glm::ivec2;
+using Vector3Int = glm::vec<3, int>;
 using Quaternion = glm::quat;  // constructed as (w, x, y, z)
 
 inline constexpr float kPi = 3.14159265358979323846F;

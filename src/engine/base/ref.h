@@ -48,6 +48,9 @@ public:
         return *target;
     }
 
+    // Tells targets apart even after they are destroyed. Null only for a Ref that never had one.
+    const void* Identity() const { return alive.get(); }
+
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
 
 private:

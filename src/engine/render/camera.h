@@ -4,17 +4,9 @@
 
 #include "engine/render/render_texture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace engine {
-
-// Objects on this layer are seen only by cameras that ask for it.
-inline constexpr int kOffscreenLayer = 31;
-
-constexpr std::uint32_t LayerMask(int layer) {
-    return 1U << layer;
-}
-
-inline constexpr std::uint32_t kOnscreenLayers = ~LayerMask(kOffscreenLayer);
 
 // Looks along z at the plane z = 0, with its object's position in the middle of its viewport. Only the main camera
 // draws by itself, to the screen; with no main camera the world is screen pixels. Others draw when Render is called.

@@ -41,4 +41,11 @@ SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {
     return copy;
 }
 
+bool SpriteAtlas::IsInUse() const {
+    const auto isShared = [](const auto& pointer) { return pointer.use_count() > 1; };
+    return std::ranges::any_of(sprites, [&](const auto& entry) {
+        return isShared(entry.second) || std::ranges::any_of(entry.second->levels, isShared);
+    });
+}
+
 }  // namespace engine

@@ -59,6 +59,9 @@ public:
     // A copy, named with "(Clone)" after the sprite's name; none when there is no such sprite.
     SpritePtr GetSprite(std::string_view name) const;
 
+    // Whether anything else holds one of its sprites, a copy of one, or a picture of theirs.
+    bool IsInUse() const;
+
 private:
     std::map<std::string, SpritePtr, std::less<>> sprites;
 };

@@ -1,7 +1,10 @@
 #include "engine/scene/game_object.h"
 
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/statics.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
@@ -33,6 +36,11 @@ GameObject* GameObject::Parent() const {
 
 Scene& GameObject::GetScene() const {
     return *transform->Root().Object().scene;
+}
+
+void GameObject::SetLayer(int value) {
+    if (value < 0 || value >= kLayerCount) return Log::Error(Format("'{}' cannot go on layer {}", name, value));
+    layer = value;
 }
 
 void GameObject::SetActive(bool value) {

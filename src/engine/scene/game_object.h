@@ -33,9 +33,9 @@ public:
     void SetName(std::string value) { name = std::move(value); }
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
-    // 0..31; cameras choose what they see by it.
+    // 0..31; cameras choose what they see by it. Any other number is refused with an error.
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    void SetLayer(int value);
 
     Transform& GetTransform() const { return *transform; }
     GameObject* Parent() const;
