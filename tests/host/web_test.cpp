@@ -1,38 +1,27 @@
 #include "engine/platform/web.h"
 
-#include <httplib.h>
-
 #include <future>
 
 #include "support/engine_test.h"
+#include "support/loopback_server.h"
 
 namespace {
 using namespace engine;
 
 class WebTest : public EngineTest {
 protected:
-    void Serve() {
-        setenv("no_proxy", "127.0.0.1", 1);
-        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        serving = std::jthread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~WebTest() override { server.stop(); }
-
     WebAnswer Await(const WebRequest& request) {
         while (!request->isDone) RunFrames();
         return *request;
     }
 
-    httplib::Server server;
-    std::string address;
-    std::jthread serving;
+    LoopbackServer server;
 };
 
 TEST_F(WebTest, AnswersOnlyInAFrameAndFollowsRedirects) {
     server.Get("/old", [](const auto&, auto& response) { response.set_redirect("/new"); });
     server.Get("/new", [](const auto&, auto& response) { response.set_content("안녕", "text/plain"); });
-    Serve();
+    const std::string address = server.Start();
     const WebRequest request = Service<Web>().Get(address + "/old");
     EXPECT_FALSE(request->isDone);
     const WebAnswer answer = Await(request);
@@ -46,7 +35,7 @@ TEST_F(WebTest, PostsFieldsAndBinaryFiles) {
         response.set_content(request.get_file_value("note").content + file.filename + file.content_type + file.content,
                              "text/plain");
     });
-    Serve();
+    const std::string address = server.Start();
     const std::string bytes("\x89\0\r\n", 4);
     EXPECT_EQ(
         Await(Service<Web>().Post(address + "/upload", {{"note", "hi"}, {"file", bytes, "a.png", "image/png"}})).text,
@@ -54,7 +43,7 @@ TEST_F(WebTest, PostsFieldsAndBinaryFiles) {
 }
 
 TEST_F(WebTest, EveryFailureEndsWithAnError) {
-    Serve();
+    const std::string address = server.Start();
     for (const std::string& url : {address + "/missing", std::string("http://127.0.0.1:1/"), std::string(),
                                    std::string("file:///proc/self/status")}) {
         const WebAnswer answer = Await(Service<Web>().Get(url));
@@ -70,7 +59,7 @@ TEST_F(WebTest, QuittingDoesNotWaitForASilentServer) {
         arrived.set_value();
         released->get_future().wait();
     });
-    Serve();
+    const std::string address = server.Start();
     const WebRequest request = Service<Web>().Get(address);
     arrived.get_future().wait();
     Restart();

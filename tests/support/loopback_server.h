@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -16,6 +17,7 @@ public:
 
     // Gives its address, without a closing slash.
     std::string Start() {
+        setenv("no_proxy", "127.0.0.1", 1);
         const int port = bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { listen_after_bind(); });
         while (!is_running()) std::this_thread::yield();

@@ -1,6 +1,7 @@
 #include "engine/platform/application.h"
 
 #include "engine/base/statics.h"
+#include "engine/platform/system_cover.h"
 
 namespace engine {
 namespace {
@@ -38,7 +39,7 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 }
 
 bool Application::IsFocused() {
-    return State().focused && !State().paused;
+    return State().focused && !State().paused && !SystemCover::IsAnyUp();
 }
 
 void Application::Quit() {

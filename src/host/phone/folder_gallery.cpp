@@ -1,15 +1,15 @@
 #include "host/phone/folder_gallery.h"
 
-#include "engine/base/main_thread.h"
 #include "host/phone/picture_files.h"
+#include "host/sheets/photo_picker.h"
 
 namespace host {
 namespace fs = std::filesystem;
 namespace {
 
-struct OpenPick {
-    engine::Gallery::PickCallback callback;
-};
+engine::Ref<PhotoPicker>& OpenPicker() {
+    return engine::Static<engine::Ref<PhotoPicker>>();
+}
 
 std::string_view PermissionFor(engine::Gallery::Access access) {
     return access == engine::Gallery::Access::Read ? engine::Permissions::kReadStorage
@@ -37,18 +37,20 @@ FolderGallery::Permission FolderGallery::RequestPermission(Access access) {
     return CheckPermission(access);
 }
 
-void FolderGallery::PickImage(PickCallback callback, std::string_view /*title*/, std::string_view /*type*/) {
+void FolderGallery::PickImage(PickCallback callback, std::string_view title, std::string_view /*type*/) {
     AnswerPick(std::nullopt);
-    engine::Static<OpenPick>().callback = std::move(callback);
+    // The empty picker names this folder as the place for pictures.
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    OpenPicker() = Sheet::Open<PhotoPicker>("picker", folder, std::string(title), std::move(callback));
 }
 
 bool FolderGallery::IsPicking() const {
-    return engine::Static<OpenPick>().callback != nullptr;
+    return static_cast<bool>(OpenPicker());
 }
 
 void FolderGallery::AnswerPick(std::optional<std::string> path) {
-    if (auto callback = std::exchange(engine::Static<OpenPick>().callback, nullptr))
-        engine::MainThread::Get().Post([callback, path] { callback(path); });
+    if (IsPicking()) OpenPicker()->Answer(std::move(path));
 }
 
 void FolderGallery::SaveImage(std::string_view bytes, std::string_view album, std::string_view fileName,

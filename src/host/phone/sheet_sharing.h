@@ -7,6 +7,8 @@
 
 namespace host {
 
+class Sheet;
+
 // Shares through a sheet that the host draws over the game.
 class SheetSharing : public engine::Sharing {
 public:
@@ -17,6 +19,9 @@ public:
     // The text last copied, and how a host that has a window puts it on the clipboard.
     std::string copiedText;
     std::function<void(const std::string& text)> copyToSystem;
+
+private:
+    engine::Ref<Sheet> sheet;
 };
 
 }  // namespace host
