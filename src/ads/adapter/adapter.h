@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "ads/ad_manager.h"
+
+namespace Varnolt::Ads::Adapter {
+
+// An ad back end. It answers each request that it accepts once; any callback may be empty.
+class IAdapter {
+public:
+    virtual ~IAdapter() = default;
+
+    virtual void OnAppPaused(bool pauseStatus) = 0;
+    virtual void Init() = 0;
+
+    virtual void LoadBanner(AdManager::BannerPosiiton position) = 0;
+    virtual void HideBanner() = 0;
+    virtual void ShowBanner() = 0;
+
+    virtual void LoadInterstitial() = 0;
+    virtual void ShowInterstitial(AdManager::InterstitialCallback callback, std::string interstitialPlacement,
+                                  bool waitUntilLoaded, float timeOut) = 0;
+    // Both drop the stored request; only the second answers it.
+    virtual void HideInterstitial() = 0;
+    virtual void CancelInterstitial() = 0;
+    virtual bool IsInterstitialReady() = 0;
+
+    virtual bool IsRewardedVideoReady() = 0;
+    virtual void ShowRewardedVideo(AdManager::RewardedCallback callback, std::string placement, bool waitUntilLoaded,
+                                   float timeOut) = 0;
+};
+
+}  // namespace Varnolt::Ads::Adapter

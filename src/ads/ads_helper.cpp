@@ -1,0 +1,235 @@
+#include "ads/ads_helper.h"
+
+#include <limits>
+
+#include "ads/ad_manager.h"
+#include "ads/remote_config.h"
+#include "ads/waiting.h"
+#include "analytics/analytics_sender.h"
+#include "app/data/custom_counter.h"
+#include "app/framework/build_setting.h"
+#include "app/statics/records.h"
+#include "app/user/user.h"
+#include "core/text/collection_extensions.h"
+#include "core/text/text_colors.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/base/statics.h"
+#include "engine/storage/key_value_store.h"
+
+namespace Varnolt::Tidepost::Ads {
+namespace {
+using namespace Common::StringExtension;
+using BuildTools::BuildSetting;
+using Core::AnalyticsV2::AnalyticsSender;
+using engine::Format;
+using engine::Log;
+using engine::Static;
+using Util::CollectionExtensions::IsNullOrEmpty;
+using Util::ColorExtensions::Yellow;
+using Varnolt::Ads::AdManager;
+using Varnolt::Ads::AnswerOnce;
+
+constexpr double kGuardSeconds = 30;
+constexpr float kRewardedWait = 5;
+
+struct BannerStatics {
+    bool IsLoaded = false;
+    bool IsVisibled = false;
+    EBannerPosition BannerPositionEnum = EBannerPosition::Bottom;
+};
+
+struct InterstitialStatics {
+    engine::Action _doneCallback;
+    engine::RoutineHandle _coTimeOut;
+    bool Paused = false;
+};
+
+struct FocusStatics {
+    engine::Ref<AdsHelper::InterstitialAppFocus::Dummy> watcher;
+    engine::WallTime _dateTimeAtPaused{};
+    double _limitSeconds = std::numeric_limits<double>::max();
+};
+
+bool IsCheatOn(std::string_view key) {
+    return BuildSetting::IS_DEV() && engine::Preferences().GetInt(key) == 1;
+}
+
+void FinishInterstitial() {
+    auto& request = Static<InterstitialStatics>();
+    Core::App::ReleaseCoroutine(request._coTimeOut);
+    AnswerOnce(request._doneCallback);
+}
+
+void GiveUpOnInterstitial() {
+    auto& request = Static<InterstitialStatics>();
+    request._coTimeOut = {};
+    AnswerOnce(request._doneCallback);
+}
+}  // namespace
+
+void AdsHelper::PrintLog(ELogClassName className, std::string_view funcName, std::string_view log) {
+    if (BuildSetting::IS_DEV()) Log::Info(Format("[{0}.{1}] {2}", engine::EnumName(className), funcName, log));
+}
+
+void AdsHelper::Banner::Load(EBannerPosition bannerPosition) {
+    auto& banner = Static<BannerStatics>();
+    if (std::exchange(banner.IsLoaded, true)) return;
+    banner.BannerPositionEnum = bannerPosition;
+    using enum AdManager::BannerPosiiton;
+    AdManager::LoadBanner(bannerPosition == EBannerPosition::Bottom ? BOTTOM : TOP);
+}
+
+void AdsHelper::Banner::Show() {
+    if (!IsLoaded()) return Log::Error("[AdsHelper_Banner.Show] 초기화 되지 않았습니다. 초기화를 먼저 진행하세요.");
+    Static<BannerStatics>().IsVisibled = true;
+    AdManager::ShowBanner();
+}
+
+void AdsHelper::Banner::Hide() {
+    if (std::exchange(Static<BannerStatics>().IsVisibled, false)) AdManager::HideBanner();
+}
+
+bool AdsHelper::Banner::IsLoaded() {
+    return Static<BannerStatics>().IsLoaded;
+}
+
+bool AdsHelper::Banner::IsVisibled() {
+    return Static<BannerStatics>().IsVisibled;
+}
+
+EBannerPosition AdsHelper::Banner::BannerPositionEnum() {
+    return Static<BannerStatics>().BannerPositionEnum;
+}
+
+void AdsHelper::Interstitial::Show(EPlacement placement, engine::Action doneCallback) {
+    _ShowInterstitial(engine::EnumName(placement), std::move(doneCallback));
+}
+
+void AdsHelper::Interstitial::ShowWithProb(EPlacement placement, const std::string& probKey,
+                                           engine::Action doneCallback) {
+    // The roll is 1 to 99, so a chance of 99 is already a certainty.
+    if (GetRemoteConfigInt(probKey) < engine::Random::Range(1, 100)) return AnswerOnce(doneCallback);
+    Show(placement, std::move(doneCallback));
+}
+
+void AdsHelper::Interstitial::ShowWithProb_CustomTimes(EPlacement placement, const std::string& probKey,
+                                                       engine::Action doneCallback) {
+    const auto counter = Quillon::Data::User::Instance();
+    if (!counter || !counter->IsCustomCompleteTimes_Ad()) return AnswerOnce(doneCallback);
+    ShowWithProb(placement, probKey, std::move(doneCallback));
+}
+
+void AdsHelper::Interstitial::_ShowInterstitial(const std::string& placement, engine::Action doneCallback) {
+    const auto trace = [&placement](std::string_view step) {
+        PrintLog(ELogClassName::Interstitial, "_ShowInterstitial", Format("{} placement: {}", step, placement));
+    };
+    trace("Begin.");
+    if (HasNoAds() || IsOnSkippedCheat()) {
+        trace(HasNoAds() ? "End. Has No ads." : "End. Is on skipped cheat.");
+        return AnswerOnce(doneCallback);
+    }
+
+    AnalyticsSender::AdsInterstitialEvent().Prompt(placement);
+    auto& request = Static<InterstitialStatics>();
+    request._doneCallback = std::move(doneCallback);
+    // Without an app object there is no ad manager either, and the answer comes at once.
+    if (Core::App::singleton()) request._coTimeOut = Varnolt::Ads::CallAfter(kGuardSeconds, GiveUpOnInterstitial);
+    AdManager::ShowInterstitialByCondition(FinishInterstitial, placement);
+    trace("End.");
+}
+
+bool AdsHelper::Interstitial::IsAdReady() {
+    return AdManager::IsInterstitialReady();
+}
+
+bool AdsHelper::Interstitial::HasNoAds() {
+    return Core::User::NoAds();
+}
+
+void AdsHelper::Interstitial::SetHasNoAds(bool value) {
+    Core::User::SetNoAds(value);
+}
+
+bool AdsHelper::Interstitial::IsOnSkippedCheat() {
+    return IsCheatOn(KEY_IS_SKIPPED_CHEAT);
+}
+
+void AdsHelper::Interstitial::SetIsOnSkippedCheat(bool value) {
+    engine::Preferences().SetBool(KEY_IS_SKIPPED_CHEAT, value);
+}
+
+bool& AdsHelper::Interstitial::Paused() {
+    return Static<InterstitialStatics>().Paused;
+}
+
+void AdsHelper::RewardedVideo::Show(std::string placement, std::string extInfo,
+                                    std::function<void(bool)> doneCallback) {
+    if (!doneCallback) doneCallback = [](bool) {};
+    if (IsNullOrEmpty(placement)) return doneCallback(false);
+    if (!IsNullOrEmpty(extInfo)) placement += "_" + extInfo;
+
+    const auto trace = [](const std::string& log) {
+        PrintLog(ELogClassName::RewardedVideo, "_ShowRewardedVideo", log);
+    };
+    trace("Begin. placement: " + placement);
+    if (IsOnSkippedCheat()) {
+        trace("End. Is on skipped cheat. placement: " + placement);
+        return doneCallback(true);
+    }
+
+    // The adapter reports Show and Complete as well, and the dashboards count on both.
+    AnalyticsSender::AdsRewardedVideoEvent().Show(placement);
+    trace("Try show ad. placement: " + placement);
+    const auto handler = [=](AdManager::Code result) {
+        trace(Format("Callback from show ad. placement: {0},  result: {1}", placement, engine::EnumName(result)));
+        trace("End. placement: " + placement);
+        auto& reports = AnalyticsSender::AdsRewardedVideoEvent();
+        const bool rewarded = result == AdManager::Code::REWARED;
+        if (rewarded) {
+            reports.Complete(placement);
+            Core::User::SetIsRewardShown(true);
+        } else {
+            reports.FailedToShow(placement, Core::AnalyticsV2::EErrorFromType::Unknown, 0, "");
+        }
+        doneCallback(rewarded);
+    };
+    AdManager::ShowRewardedVideo(handler, placement, true, kRewardedWait);
+}
+
+bool AdsHelper::RewardedVideo::IsAdReady() {
+    return AdManager::IsRewardedAdReady();
+}
+
+bool AdsHelper::RewardedVideo::IsOnSkippedCheat() {
+    return IsCheatOn(KEY_IS_SKIPPED_CHEAT);
+}
+
+void AdsHelper::RewardedVideo::SetIsOnSkippedCheat(bool value) {
+    engine::Preferences().SetBool(KEY_IS_SKIPPED_CHEAT, value);
+}
+
+void AdsHelper::InterstitialAppFocus::Init() {
+    auto& focus = Static<FocusStatics>();
+    if (Core::User::NoAds() || focus.watcher) return;
+    focus.watcher = engine::GameObject::Create("AdsHelper_Interstitial_AppFocus").AddComponent<Dummy>();
+    engine::DontDestroyOnLoad(focus.watcher->Object());
+    const double limit =
+        Util::CollectionExtensions::DoubleValue(GetRemoteConfigValue(Statics::RemoteConfig::IS_L_FOCUS), 0);
+    focus._limitSeconds = limit > 0 ? limit : DEFAULT_LS;
+}
+
+void AdsHelper::InterstitialAppFocus::DisableFocus() {
+    Log::Info(Yellow("[AdsHelper_Interstitial_AppFocus] <color=#00ffff>Disable</color> Focus"));
+    Static<FocusStatics>()._dateTimeAtPaused = engine::Time::Now();
+}
+
+void AdsHelper::InterstitialAppFocus::EnableFocus() {
+    Log::Info(Yellow("[AdsHelper_Interstitial_AppFocus] <color=#ffff00>Enable</color> Focus"));
+    const auto& focus = Static<FocusStatics>();
+    if (Varnolt::Ads::SecondsSince(focus._dateTimeAtPaused) >= focus._limitSeconds) {
+        Interstitial::Show(Interstitial::EPlacement::lobby, nullptr);
+    }
+}
+
+}  // namespace Varnolt::Tidepost::Ads

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Varnolt::Tidepost::Common::StringExtension {
+
+// Empty when the table has no such row.
+std::string GetRemoteConfigValue(std::string_view key);
+// 0 when it is missing or no integer.
+int GetRemoteConfigInt(std::string_view key);
+
+}  // namespace Varnolt::Tidepost::Common::StringExtension
