@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 #include "engine/base/files.h"
 #include "engine/storage/key_value_store.h"
@@ -57,7 +58,9 @@ TEST_F(ProgramsTest, BadOptionsAndFoldersGiveOneLine) {
 }
 
 TEST_F(ProgramsTest, NoDisplayOrNoGlGivesOneLine) {
-    ExpectOneLineFault(Start("mirabow", {}, {"XDG_RUNTIME_DIR=" + home.Path()}), "cannot open a window");
+    ExpectOneLineFault(Start("mirabow", {}), "there is no display");
+    ExpectOneLineFault(Start("mirabow", {}, {"SDL_VIDEODRIVER=offscreen", "LIBGL_DRIVERS_PATH=" + home.Path()}),
+                       "no usable OpenGL");
     ExpectOneLineFault(Start("mirabow", {}, {"SDL_VIDEODRIVER=dummy"}), "no usable OpenGL");
 }
 
@@ -91,6 +94,18 @@ TEST_F(ProgramsTest, TheDriverReadsTheXdgDataFolderAndReportsAFailedCommand) {
     driver.Write("dance\nstore greeting\n");
     EXPECT_EQ(driver.Finish(), 1);
     EXPECT_EQ(driver.output, "\"hello\"\n");
+}
+
+TEST_F(ProgramsTest, AssetsAreSoughtBesideTheProgramAndALoggedErrorGivesTwo) {
+    const std::string moved = home / "bin/mirabow-drive";
+    std::filesystem::create_directory(home / "bin");
+    std::filesystem::copy_file(ProgramPath("mirabow-drive"), moved);
+    ExpectOneLineFault(ChildProcess({moved, "--data", data}), "assets are missing");
+
+    std::filesystem::create_directory(home / "assets");
+    ChildProcess driver({moved, "--data", data});
+    driver.Write("wait 20\n");
+    EXPECT_EQ(driver.Finish(), 2) << driver.errors;
 }
 
 TEST_F(ProgramsTest, SignalsEndTheGameCleanly) {

@@ -21,6 +21,9 @@ void SetHints(const std::string& title) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // Wayland without its folder, and EGL without a driver, would add complaints of their own to our one line.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
 }
 
 void RequestGles3() {
