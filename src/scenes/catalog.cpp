@@ -3,6 +3,7 @@
 #include "app/framework/app.h"
 #include "engine/scene/scene.h"
 #include "scenes/consent/consent_view.h"
+#include "scenes/custom/custom.h"
 #include "scenes/fade.h"
 #include "scenes/title/title.h"
 
@@ -28,7 +29,7 @@ engine::Catalog MakeCatalog() {
 
     catalog.scenes.push_back({"Studio", [] {}});
 
-    catalog.scenes.push_back({"Custom", [] {}});
+    catalog.scenes.push_back({"Custom", BuildCustom});
 
     AddConsentTemplates(catalog);
     return catalog;

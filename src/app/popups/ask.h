@@ -10,6 +10,7 @@
 inline void AskYesOrNo(engine::Owner owner, std::string_view titleKey, std::string_view contentsKey,
                        std::function<void(CallbackResult)> answer) {
     PopupManager::Instance()->ShowUpPopup(
-        PopupType::YES_OR_NO, LanguageManager::TranslateLanguage(titleKey), LanguageManager::TranslateLanguage(contentsKey),
+        PopupType::YES_OR_NO, LanguageManager::TranslateLanguage(titleKey),
+        LanguageManager::TranslateLanguage(contentsKey),
         std::function<void(CallbackResult)>(engine::WhileAlive(std::move(owner), std::move(answer))));
 }
