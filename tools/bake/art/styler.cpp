@@ -89,10 +89,13 @@ void Styler::Element(Node source, Node out, Style style) {
 
 void Styler::Dispatch(Node source, Node out, const Style& style) {
     static const std::map<std::string_view, void (Styler::*)(Node, Node, const Style&)> kElements = {
-        {"shape", &Styler::Shape}, {"half", &Styler::Shape},    {"oval", &Styler::Shape},  {"box", &Styler::Shape},
-        {"lace", &Styler::Edge},   {"scallop", &Styler::Edge},  {"frill", &Styler::Edge},  {"patch", &Styler::Flat},
-        {"dot", &Styler::Flat},    {"glow", &Styler::Flat},     {"seam", &Styler::Stroke}, {"stripe", &Styler::Stroke},
-        {"cord", &Styler::Stroke}, {"pair", &Styler::Children}, {"row", &Styler::Row}};
+        {"shape", &Styler::Shape}, {"half", &Styler::Shape},     {"oval", &Styler::Shape},
+        {"box", &Styler::Shape},   {"lace", &Styler::Edge},      {"scallop", &Styler::Edge},
+        {"frill", &Styler::Edge},  {"patch", &Styler::Flat},     {"dot", &Styler::Flat},
+        {"glow", &Styler::Flat},   {"seam", &Styler::Stroke},    {"stripe", &Styler::Stroke},
+        {"cord", &Styler::Stroke}, {"pair", &Styler::Children},  {"row", &Styler::Row},
+        {"hair", &Styler::Hair},   {"tress", &Styler::Tress},    {"strand", &Styler::Strand},
+        {"plait", &Styler::Plait}, {"ringlet", &Styler::Ringlet}};
     const std::string name = source.name();
     if (kGraphics.contains(name) || kDefinitions.contains(name) || (name.starts_with("fe") && !kit.Trim(name))) {
         return Standard(source, out, style);
@@ -135,6 +138,7 @@ void Styler::Trim(Node trim, Node source, Node out, Style style) {
         if (given) style.slots[slot] = kit.ColourOf(given.value(), outer);
     }
     if (source.attribute("fill") || trim.attribute("size")) style.print.clear();
+    if (trim.attribute("size")) style.mainPaint.clear();
     if (const auto print = source.attribute("print")) style.print = print.value();
     if (trim.attribute("size")) {
         const double size = Value(source, "size", Value(trim, "size", 0));

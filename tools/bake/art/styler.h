@@ -6,10 +6,13 @@
 
 #include "bake/art/kit.h"
 #include "bake/art/path.h"
+#include "bake/art/ribbon.h"
 
 namespace bake {
 
 inline constexpr const char* kSlots[] = {"main", "trim", "accent", "extra"};
+inline constexpr auto kShadeColour = "#500a5a";
+inline constexpr double kShadeOpacity = 0.17;
 
 // What an element inherits from those around it.
 struct Style {
@@ -20,6 +23,8 @@ struct Style {
     double line = 4;
     Colour ink = Colour().Derived("line");
     int depth = 0;
+    std::string mainPaint;    // if set, it stands for plain `$main`
+    bool silhouette = false;  // shapes are solid ink, and their details are left out
 };
 
 // Turns the drawing language of docs/adding-items.md into standard SVG.
@@ -62,6 +67,15 @@ private:
     std::string Paint(std::string_view text, Node out, const Style& style);
     std::string PrintPaint(std::string_view text, Node out, Style style);
     static void Line(Node out, const std::string& data, const std::string& paint, double width, double opacity = 1);
+    static void Fill(Node out, const std::string& data, const std::string& paint, double opacity = 1);
+
+    void Hair(Node source, Node out, const Style& style);
+    void Tress(Node source, Node out, const Style& style);
+    void Strand(Node source, Node out, const Style& style);
+    void Plait(Node source, Node out, const Style& style);
+    void Ringlet(Node source, Node out, const Style& style);
+    void Link(const Contour& outline, const Ribbon& grain, Node source, Node out, const Style& style);
+    std::vector<Ribbon> Ribbons(Node source, const Style& style, std::vector<double> usual) const;
 
     const Kit& kit;
     int ids = 0;

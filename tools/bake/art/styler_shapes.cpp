@@ -9,9 +9,6 @@
 namespace bake {
 namespace {
 
-constexpr auto kShadeColour = "#500a5a";
-constexpr auto kShadeOpacity = "0.17";
-
 std::string RoundedBox(double width, double height, double rx, double ry) {
     const double across = width - 2 * rx;
     const double down = height - 2 * ry;
@@ -46,6 +43,7 @@ Path Styler::Geometry(Node source, const Style& style, bool closed) const {
 
 std::string Styler::Paint(std::string_view text, Node out, const Style& style) {
     if (text == "none" || text.starts_with("url(")) return std::string(text);
+    if (text == "$main" && !style.mainPaint.empty()) return style.mainPaint;
     const auto stops = Split(text, ">");
     if (stops.size() < 2) return kit.ColourOf(text, style.slots).Hex();
     const std::string id = NewId();
@@ -97,6 +95,10 @@ void Styler::Filled(const std::string& data, Node source, Node out, Style style,
     const auto ink = source.attribute("ink");
     style.ink = kit.ColourOf(ink ? ink.value() : LeadingColour(fill) + ".line", style.slots);
     if (!layers.contains(style.layer)) return Children(source, Clipped(out, data), style);
+    if (style.silhouette) {
+        Fill(out, data, style.ink.Hex());
+        return Line(out, data, style.ink.Hex(), style.line);
+    }
 
     Add(out, "path",
         {{"d", data}, {"fill", Paint(fill, out, style)}, {"fill-opacity", source.attribute("opacity").value()}});
@@ -115,7 +117,7 @@ void Styler::Filled(const std::string& data, Node source, Node out, Style style,
             {{"d", "M-4000-4000H4000V4000H-4000Z" + data},
              {"fill-rule", "evenodd"},
              {"fill", kShadeColour},
-             {"fill-opacity", kShadeOpacity},
+             {"fill-opacity", fmt::format("{}", kShadeOpacity)},
              {"transform", fmt::format("translate({:.1f} {:.1f})", -shade.front(), -shade.back())}});
     }
     Line(out, data, style.ink.Hex(), style.line);
@@ -139,7 +141,7 @@ void Styler::Edge(Node source, Node out, const Style& style) {
 }
 
 void Styler::Flat(Node source, Node out, const Style& style) {
-    if (!layers.contains(style.layer)) return;
+    if (!layers.contains(style.layer) || style.silhouette) return;
     std::string paint = Paint(source.attribute("fill").as_string("$trim"), out, style);
     if (std::string_view(source.name()) == "glow") {
         const std::string id = NewId();
@@ -155,7 +157,7 @@ void Styler::Flat(Node source, Node out, const Style& style) {
 }
 
 void Styler::Stroke(Node source, Node out, const Style& style) {
-    if (!layers.contains(style.layer)) return;
+    if (!layers.contains(style.layer) || style.silhouette) return;
     const std::string_view name = source.name();
     const std::string data = PathData(Geometry(source, style, false));
     const bool seam = name == "seam";
