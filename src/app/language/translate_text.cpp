@@ -24,4 +24,5 @@ void TranslateSdfText::Refresh() {
 void TranslateSdfText::RefreshMaterial() {
     const bool koreanLook = diffrentMaterial && LanguageManager::Language() == LanguageType::korean;
     sdfTextElement->SetMaterial(TextDataContainer::GetMaterial(fontType, koreanLook ? mateiralTypeKr : mateiralType));
+    if (diffrentMaterial && !koreanLook) sdfTextElement->SetCharacterSpacing(0);
 }

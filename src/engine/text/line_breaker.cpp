@@ -70,7 +70,10 @@ std::size_t NextCharacter(std::string_view text, std::size_t offset) {
 LineBreaker::LineBreaker(std::string_view text, TextLayout& layout)
     : text(text), layout(layout), penAt(text.size() + 1) {
     ShapeRuns();
-    for (const Shaped& glyph : glyphs) penAt[glyph.offset + 1] += glyph.advance * layout.style.size;
+    for (Shaped& glyph : glyphs) {
+        if (glyph.advance > 0) glyph.advance += layout.style.characterSpacing;
+        penAt[glyph.offset + 1] += glyph.advance * layout.style.size;
+    }
     std::partial_sum(penAt.begin(), penAt.end(), penAt.begin());
 }
 

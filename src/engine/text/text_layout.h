@@ -17,6 +17,7 @@ struct TextStyle {
     FontPtr font;  // the default font when empty
     float size = 48;
     float lineSpacing = 1;
+    float characterSpacing = 0;  // in ems, added after each letter
     // Where the text sits in its box, as an anchor: x also aligns each line.
     Vector2 alignment{0.5F, 0.5F};
 

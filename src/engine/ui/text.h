@@ -22,6 +22,8 @@ public:
     float FontSize() const { return style.size; }
     void SetFontSize(float value) { Restyle(style.size, value); }
     void SetLineSpacing(float value) { Restyle(style.lineSpacing, value); }
+    float CharacterSpacing() const { return style.characterSpacing; }
+    void SetCharacterSpacing(float ems) { Restyle(style.characterSpacing, ems); }
     // One of the anchor:: points.
     Vector2 Alignment() const { return style.alignment; }
     void SetAlignment(Vector2 value) { Restyle(style.alignment, value); }

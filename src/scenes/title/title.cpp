@@ -46,6 +46,25 @@ void AddDolls(GameObject& canvas) {
     GameObject& stage = AddNode(canvas, "stage", AtHeight(0.43F, {}, {1400, 1100}));
     AddPicture(stage, "rainbow", At(anchor::kBottom, {0, 360}, {1400, 700}), SpriteAt("Title/title_rainbow"));
     AddPicture(stage, "clouds", At(anchor::kBottom, {}, {1400, 560}), SpriteAt("Title/title_cloud_bank"));
+
+    // They arrive one after another, the one in front last.
+    struct Doll {
+        const char* sprite;
+        Vector2 feet;
+        float scale, delay;
+    };
+    constexpr Doll kDolls[] = {
+        {"Title/title_doll_left", {-370, 214}, 0.84F, 0.05F},
+        {"Title/title_doll_right", {370, 214}, 0.84F, 0.15F},
+        {"Title/title_doll_middle", {0, 114}, 1, 0.25F},
+    };
+    constexpr Vector2 kDollSize{720, 1024}, kSoles{0.5F, 0.06F};
+    for (const auto& [sprite, feet, scale, delay] : kDolls) {
+        GameObject& doll = AddPicture(stage, "doll", At(anchor::kBottom, {}, kDollSize * scale), SpriteAt(sprite)).Object();
+        doll.GetTransform().SetPivot(kSoles);
+        doll.GetTransform().SetAnchoredPosition(feet);
+        doll.AddComponent<PopIn>(0.0F, 0.4F, delay);
+    }
 }
 
 void AddCrossMarketing(GameObject& canvas) {
