@@ -48,6 +48,8 @@ inline constexpr int kLoader = 600;
 }  // namespace order
 
 inline constexpr Vector2 kRoundButtonSize{144, 144};
+// Dialogs that open over one another share it, so that the one behind does not peep out.
+inline constexpr Vector2 kLargeDialogSize{1020, 1196};
 
 // A place in the parent. The object's pivot stays in its middle, so that it grows and bounces about that.
 struct Box {

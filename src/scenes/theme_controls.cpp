@@ -12,6 +12,7 @@ Button& MakeButton(engine::Graphic& face) {
     auto& button = face.Object().AddComponent<Button>();
     button.targetGraphic = face;
     button.pressedColor = Color::Hex(0xe6d8e6);
+    button.disabledColor = Color::Hex(0xe8c0e8).WithAlpha(0.35F);
     return button;
 }
 

@@ -54,9 +54,11 @@ TEST_F(Consent, EachRegionAgreesToItsOwnClausesInWordsThatFit) {
     const struct {
         const char *region, *button, *stored, *toast;
     } cases[] = {
-        {"JP", "Agree all & Continue", "175;True;176;True;", "03/1[45]/2025 [01][0-9]:..:..\nYou can check it again .*"},
+        {"JP", "Agree all & Continue", "175;True;176;True;",
+         "03/1[45]/2025 [01][0-9]:..:..\nYou can check it again .*"},
         {"KR", "모두 동의하고 시작", "175;True;176;True;", "2025/03/1[45] [01][0-9]:..:..\n게임 내 설정에서 .*"},
-        {"DE", "Agree all & Continue", "175;True;192;True;", "You have agreed to .Optionnel. Privacy Policy .EU..03/1[45]/2025 ..:..:..\nYou may change .*"},
+        {"DE", "Agree all & Continue", "175;True;192;True;",
+         "You have agreed to .Optionnel. Privacy Policy .EU..03/1[45]/2025 ..:..:..\nYou may change .*"},
     };
     for (const auto& [region, button, stored, toast] : cases) {
         SCOPED_TRACE(region);
@@ -131,8 +133,8 @@ TEST_F(Consent, LookingAtTheTermsAgainKeepsARefusalUntilNewAnswersAreGiven) {
 
 TEST_F(Consent, OnlyReadableStoredAnswersCountAsAnswered) {
     const std::pair<const char*, bool> cases[] = {
-        {"175;True;192;false;", true}, {"175;TRUE", true}, {";", true},
-        {"175", false}, {"175;maybe;", false}, {"175;True;1x;True;", false}, {"99999999999;True;", false},
+        {"175;True;192;false;", true}, {"175;TRUE", true},           {";", true}, {"175", false}, {"175;maybe;", false},
+        {"175;True;1x;True;", false},  {"99999999999;True;", false},
     };
     for (const auto& [stored, answered] : cases) {
         Restart();

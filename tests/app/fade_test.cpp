@@ -1,7 +1,7 @@
+#include "scenes/fade.h"
 #include "app/screens/fade_scene.h"
 #include "engine/platform/application.h"
 #include "engine/render/read_back.h"
-#include "scenes/fade.h"
 #include "scenes/theme.h"
 #include "support/journey.h"
 
@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(Fade, TheScenesAreSwappedOnlyWhileTheCoverHidesEveryPixel) {
-    for (const engine::Vector2Int screen : {engine::Vector2Int(621, 1104), {540, 1170}, {800, 600}}) {
+    for (const engine::Vector2Int& screen : {engine::Vector2Int(621, 1104), {540, 1170}, {800, 600}}) {
         UseHandset({.screen = screen});
         Leave();
         RunSeconds(0.2);

@@ -34,7 +34,8 @@ TEST_F(Popups, OnlyTheLatestQuestionHearsTheAnswerAndMayAskAnother) {
     std::vector<CallbackResult> answers;
     Manager().ShowUpPopup(PopupType::YES_OR_NO, "First", "?", [](CallbackResult) { ADD_FAILURE(); });
     Manager().ShowUpPopup(PopupType::YES_OR_NO, "Second", "?", [&answers](CallbackResult first) {
-        Manager().ShowUpPopup(PopupType::YES_OR_NO, "Sure?", [&answers](CallbackResult second) { answers.push_back(second); });
+        Manager().ShowUpPopup(PopupType::YES_OR_NO, "Sure?",
+                              [&answers](CallbackResult second) { answers.push_back(second); });
         answers.push_back(first);
     });
     player.Tap("popup.yes");
@@ -60,7 +61,8 @@ TEST_F(Popups, ANoticeClosesItselfOnlyWithoutACallback) {
 TEST_F(Popups, AToastShownAgainGetsItsFullTimeEvenWhileTheFirstIsLeaving) {
     Manager().ShowUpPopup(PopupType::TOAST, "One");
     RunSeconds(2.05);
-    Manager().ShowUpPopup(PopupType::TOAST, "A second message, which is far too long to stand on one line of any screen");
+    Manager().ShowUpPopup(PopupType::TOAST,
+                          "A second message, which is far too long to stand on one line of any screen");
     RunSeconds(1.9);
     EXPECT_TRUE(IsShown("popup.toast"));
     EXPECT_THAT(TextFaults(), IsEmpty());

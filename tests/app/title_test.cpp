@@ -74,7 +74,7 @@ TEST_F(Title, ItsButtonsLeadToTheStoreAndTheStudio) {
 
 TEST_F(Title, EveryPanelFitsItsTextsInEveryLanguage) {
     player.Tap("consent.agree_all");
-    for (const engine::Vector2Int screen : {engine::Vector2Int(1080, 1920), {1080, 2340}}) {
+    for (const engine::Vector2Int& screen : {engine::Vector2Int(1080, 1920), {1080, 2340}}) {
         RunSeconds(0.2);
         UseHandset({.screen = screen});
         player.Tap("settings.open");

@@ -16,7 +16,7 @@ using Olvane::Content::PermissionPopup;
 using Olvane::Content::PermissionToast;
 
 constexpr int kRows = 5;
-constexpr float kPanelWidth = 1080, kRowWidth = 964, kRowHeight = 164, kRowGap = 20;
+constexpr float kRowWidth = 904, kRowHeight = 164, kRowGap = 20;
 constexpr float kListHeight = 3 * kRowHeight + 2 * kRowGap;
 
 template <class Handler>
@@ -27,8 +27,18 @@ void OnClick(engine::Button& button, Handler& handler, void (Handler::*action)()
     });
 }
 
+// The regions' fonts are of regular weight, too thin for the theme's outlines.
+engine::Text& Embolden(engine::Text& label) {
+    constexpr float kDilation = 0.018F;
+    auto look = label.GetMaterial() ? std::make_shared<engine::Material>(*label.GetMaterial())
+                                    : std::make_shared<engine::Material>();
+    look->SetFloat("_FaceDilate", kDilation);
+    label.SetMaterial(std::move(look));
+    return label;
+}
+
 engine::Text& LabelOf(const engine::Button& button) {
-    return *button.Object().GetComponentInChildren<engine::Text>(true);
+    return Embolden(*button.Object().GetComponentInChildren<engine::Text>(true));
 }
 
 PermissionItem& AddClauseRow(GameObject& list) {
@@ -39,7 +49,7 @@ PermissionItem& AddClauseRow(GameObject& list) {
         SoundManager::Instance()->PlaySFX("click");
         item.OnToggle();
     });
-    item.text = AddLabel(item.toggle->Object(), "label", Fill({124, 8, 0, 8}), "", 50);
+    item.text = Embolden(AddLabel(item.toggle->Object(), "label", Fill({124, 8, 0, 8}), "", 48));
     item.text->SetAlignment(anchor::kLeft);
     OnClick(AddRoundButton(row, "consent.read", At(anchor::kRight, {-20, 0}, Vector2(124)), "document"), item,
             &PermissionItem::OnMoveDetail);
@@ -47,7 +57,7 @@ PermissionItem& AddClauseRow(GameObject& list) {
 }
 
 void AddFirstStartButtons(PermissionPopup& popup, const Dialog& dialog) {
-    engine::Button& agreeAll = AddPillButton(dialog.body, "consent.agree_all", BottomBand(196, 184, 70), "");
+    engine::Button& agreeAll = AddPillButton(dialog.body, "consent.agree_all", BottomBand(200, 184, 60), "");
     OnClick(agreeAll, popup, &PermissionPopup::AllAgree);
     popup.textAllAgree = LabelOf(agreeAll);
     popup.startButton = AddPillButton(dialog.body, "consent.start", BottomBand(40, 144, 250), "", color::kMint);
@@ -59,10 +69,10 @@ void AddFirstStartButtons(PermissionPopup& popup, const Dialog& dialog) {
 void AddReviewButtons(PermissionPopup& popup, const Dialog& dialog) {
     OnClick(dialog.AddCloseButton("consent.close"), popup, &PermissionPopup::ClosePopup);
     engine::Button& leave =
-        AddPillButton(dialog.body, "consent.continue", At(anchor::kBottomLeft, {70, 44}, {690, 184}), "");
+        AddPillButton(dialog.body, "consent.continue", At(anchor::kBottomLeft, {70, 110}, {640, 184}), "");
     OnClick(leave, popup, &PermissionPopup::ClosePopup);
     popup.textAllAgree = LabelOf(leave);
-    popup.startButton = AddRoundButton(dialog.body, "consent.start", At(anchor::kBottomRight, {-70, 44}, Vector2(184)),
+    popup.startButton = AddRoundButton(dialog.body, "consent.start", At(anchor::kBottomRight, {-70, 110}, Vector2(184)),
                                        "check", color::kMint);
 }
 
@@ -70,9 +80,9 @@ void AddPopup(GameObject& base, bool review) {
     GameObject& object = AddNode(base, "Popup");
     object.SetActive(false);
     auto& popup = object.AddComponent<PermissionPopup>();
-    const Dialog dialog = AddDialog(object, {kPanelWidth, kListHeight + (review ? 510 : 660)});
+    const Dialog dialog = AddDialog(object, kLargeDialogSize);
     dialog.panel.AddComponent<PopIn>();
-    popup.textTitle = dialog.title;
+    popup.textTitle = Embolden(dialog.title);
 
     popup.scroll = AddScrollView(dialog.body, "consent.clauses", TopBand(36, kListHeight, 44));
     GameObject& list = popup.scroll->content->Object();

@@ -31,7 +31,7 @@ void AddSection(GameObject& list, const engine::Json& section) {
 CreditPanel& AddCredits() {
     GameObject& canvas = AddCanvas("credits", order::kSettings + 2);
     canvas.SetActive(false);
-    const Dialog dialog = AddDialog(canvas, {1020, 1560});
+    const Dialog dialog = AddDialog(canvas, {1110, 1560});
     dialog.panel.AddComponent<PopIn>();
     dialog.TranslateTitle("settings_credits");
     dialog.AddCloseButton("credits.close").Object().AddComponent<CreditCloseBtn>();
@@ -42,8 +42,8 @@ CreditPanel& AddCredits() {
         .Object()
         .AddComponent<engine::LayoutElement>()
         .preferredHeight = 300;
-    AddTranslated(list, "makers", Fill(), "credits_made_by", 46);
-    AddTranslated(list, "thanks", Fill(), "credits_thanks", 46, color::kSoftInk);
+    AddTranslated(list, "makers", Fill(), "credits_made_by", 42);
+    AddTranslated(list, "thanks", Fill(), "credits_thanks", 42, color::kSoftInk);
     const engine::Json credits = engine::Resources::LoadJson("Data/Credits").value_or(engine::Json());
     for (const engine::Json& section : credits["sections"].Items()) AddSection(list, section);
     return canvas.AddComponent<CreditPanel>();

@@ -18,7 +18,7 @@ constexpr std::array<const char*, kLanguageCount> kNames = {
 LanguageSettingPanel& AddLanguageList() {
     GameObject& canvas = AddCanvas("settings.languages", order::kSettings + 1);
     canvas.SetActive(false);
-    const Dialog dialog = AddDialog(canvas, {1020, 1196});
+    const Dialog dialog = AddDialog(canvas, kLargeDialogSize);
     dialog.panel.AddComponent<PopIn>();
     dialog.TranslateTitle("settings_language");
     dialog.AddCloseButton("settings.languages.close").Object().AddComponent<LanguageSettingCloseBtn>();

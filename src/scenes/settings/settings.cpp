@@ -61,7 +61,7 @@ LanguagePanel& AddLanguageRow(GameObject& body) {
 void AddSettings() {
     GameObject& canvas = AddCanvas("settings", order::kSettings);
     canvas.SetActive(false);
-    const Dialog dialog = AddDialog(canvas, {1020, 1196});
+    const Dialog dialog = AddDialog(canvas, kLargeDialogSize);
     dialog.panel.AddComponent<PopIn>();
     dialog.TranslateTitle("settings_title");
     dialog.AddCloseButton("settings.close").Object().AddComponent<SettingCloseBtn>();

@@ -54,13 +54,14 @@ void AddDolls(GameObject& canvas) {
         float scale, delay;
     };
     constexpr Doll kDolls[] = {
-        {"Title/title_doll_left", {-370, 214}, 0.84F, 0.05F},
-        {"Title/title_doll_right", {370, 214}, 0.84F, 0.15F},
-        {"Title/title_doll_middle", {0, 114}, 1, 0.25F},
+        {"Title/title_doll_left", {-395, 214}, 0.8F, 0.05F},
+        {"Title/title_doll_right", {395, 214}, 0.8F, 0.15F},
+        {"Title/title_doll_middle", {0, 114}, 0.94F, 0.25F},
     };
     constexpr Vector2 kDollSize{720, 1024}, kSoles{0.5F, 0.06F};
     for (const auto& [sprite, feet, scale, delay] : kDolls) {
-        GameObject& doll = AddPicture(stage, "doll", At(anchor::kBottom, {}, kDollSize * scale), SpriteAt(sprite)).Object();
+        GameObject& doll =
+            AddPicture(stage, "doll", At(anchor::kBottom, {}, kDollSize * scale), SpriteAt(sprite)).Object();
         doll.GetTransform().SetPivot(kSoles);
         doll.GetTransform().SetAnchoredPosition(feet);
         doll.AddComponent<PopIn>(0.0F, 0.4F, delay);
