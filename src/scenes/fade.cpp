@@ -11,7 +11,7 @@ void BuildFade() {
     const auto material = std::make_shared<engine::Material>("Fade");
     auto& iris = AddNode(canvas, "fade.cover").AddComponent<HeartIris>();
     iris.SetMaterial(material);
-    iris.coverColor = color::kSkyTop;
+    iris.coverColor = Color::Hex(0xffc2d9);
     iris.rimColor = color::kWhite;
     iris.emblem = AddPicture(canvas, "bow", Centered({360, 284}), SpriteAt("UI/bow")).GetTransform();
     canvas.AddComponent<FadeScene>().fadeMaterial = material;

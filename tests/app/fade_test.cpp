@@ -1,7 +1,9 @@
 #include "scenes/fade.h"
+#include "app/popups/popup_manager.h"
 #include "app/screens/fade_scene.h"
 #include "engine/platform/application.h"
 #include "engine/render/read_back.h"
+#include "scenes/popups/popups.h"
 #include "scenes/theme.h"
 #include "support/journey.h"
 
@@ -24,6 +26,7 @@ protected:
         Journey::Configure(config);
         const auto build = [this] {
             ++builds;
+            scenes::AddPopups();
             auto& page = scenes::AddCanvas("page");
             page.AddComponent<engine::Image>(kGreen);
             page.AddComponent<engine::Button>().onClick.Add(page, [this] { ++inputs; });
@@ -70,6 +73,7 @@ TEST_F(Fade, NoInputAndNoSecondRequestGetsThroughUntilItHasEnded) {
     }
     RunSeconds(1);
     EXPECT_EQ(builds, 2);
+    EXPECT_EQ(PopupManager::Instance()->Object().GetScene().Name(), "To");
 
     inputs = 0;
     player.Tap(middle);

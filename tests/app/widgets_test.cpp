@@ -7,6 +7,7 @@
 #include "app/widgets/wave_effect.h"
 #include "scenes/theme.h"
 #include "support/journey.h"
+#include "support/text_faults.h"
 
 namespace {
 
@@ -79,6 +80,16 @@ TEST_F(Widgets, SelfHidingObjectsWaitTheirTimeAndOneKindForATouchAfterIt) {
     EXPECT_TRUE(custom.ActiveSelf());
     player.Tap(Vector2(10, 10));
     EXPECT_FALSE(custom.ActiveSelf());
+}
+
+TEST_F(Widgets, ALabelShrinksToFitAndTheTextCheckNoticesWhenItCannot) {
+    auto& label = scenes::AddLabel(scenes::AddCanvas("canvas"), "label", scenes::Centered({300, 80}), "Pengaturan", 80);
+    EXPECT_TRUE(TextFaults().empty());
+    EXPECT_LT(label.RenderedFontSize(), 80);
+    for (const char* faulty : {"Far more words than even the smallest letters have room for", "\U0010FFFD"}) {
+        label.SetText(faulty);
+        EXPECT_EQ(TextFaults().size(), 1) << faulty;
+    }
 }
 
 TEST_F(Widgets, TheSafeZoneIsWhatTheNotchLeaves) {

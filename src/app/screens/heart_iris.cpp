@@ -34,7 +34,7 @@ engine::Vector3 HeartIris::Closure() const {
 
 void HeartIris::LateUpdate() {
     SetVerticesDirty();
-    if (emblem) emblem->SetLocalScale(engine::Vector3(engine::InverseLerp(0.85F, 1, Closure().x)));
+    if (emblem) emblem->SetLocalScale(engine::Vector3(engine::InverseLerp(0.95F, 1, Closure().x)));
 }
 
 void HeartIris::BuildMesh(engine::Mesh& mesh, engine::Paint& /*paint*/) {
