@@ -117,6 +117,8 @@ TEST_F(WardrobeTest, AFaultyItemIsNamed) {
                                                  {"230005 b - - free", kArt, "cannot read"},
                                                  {"230005 a mauvish - free", kArt, "no colour 'mauvish'"},
                                                  {"230005 a - spots free", kArt, "no print 'spots'"},
+                                                 {"230005 a+hart - - free", "<motif/>", "<hart>"},
+                                                 {kRow, "<motif/>", "first layer is blank"},
                                                  {kRow, "<oval>", "line 1"},
                                                  {kRow, "<bwo/>", "<bwo>"},
                                                  {kRow, R"(<shape d="M1 2C3"/>)", "malformed path"},

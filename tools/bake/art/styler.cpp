@@ -96,7 +96,8 @@ void Styler::Dispatch(Node source, Node out, const Style& style) {
         {"cord", &Styler::Stroke}, {"pair", &Styler::Children},  {"row", &Styler::Row},
         {"hair", &Styler::Hair},   {"tress", &Styler::Tress},    {"strand", &Styler::Strand},
         {"plait", &Styler::Plait}, {"ringlet", &Styler::Ringlet}};
-    const std::string name = source.name();
+    const std::string name = std::string_view(source.name()) == "motif" ? style.motif : source.name();
+    if (name.empty()) return;
     if (kGraphics.contains(name) || kDefinitions.contains(name) || (name.starts_with("fe") && !kit.Trim(name))) {
         return Standard(source, out, style);
     }

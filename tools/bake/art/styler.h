@@ -18,6 +18,7 @@ inline constexpr double kShadeOpacity = 0.17;
 struct Style {
     Colours slots = {{"main", {255, 179, 205}}, {"trim", {}}, {"accent", {255, 214, 107}}, {"extra", {255, 127, 168}}};
     std::string print;
+    std::string motif;
     std::string layer;
     double axis = 0;
     double line = 4;

@@ -14,7 +14,7 @@ constexpr Colour kTintedMain{230, 227, 231};
 void DrawItem(const Wardrobe& wardrobe, const Item& item, const std::string& layer, Styler& styler,
               pugi::xml_node out) {
     const Category& category = *item.category;
-    Style style{.print = item.print, .axis = kCanvas.Centre().x};
+    Style style{.print = item.print, .motif = item.motif, .axis = kCanvas.Centre().x};
     if (category.tinted) style.slots["main"] = kTintedMain;
     for (std::size_t i = 0; i < item.colours.size(); ++i)
         style.slots[kSlots[i]] = wardrobe.kit.ColourOf(item.colours[i]);

@@ -44,7 +44,9 @@ Item ReadItem(const std::vector<std::string>& row, const Category& category, con
     const int last = category.startCode + category.itemCount;
     if (code <= category.startCode || code > last) throw Error("codes run from {} to {}", category.startCode + 1, last);
     if (!kLocks.contains(row[4])) throw Error("the lock is free, ad or shop");
-    Item item{static_cast<int>(code), &category, folder / (row[1] + ".svg")};
+    const auto plus = row[1].find('+');
+    Item item{static_cast<int>(code), &category, folder / (row[1].substr(0, plus) + ".svg")};
+    if (plus != std::string::npos) item.motif = row[1].substr(plus + 1);
     if (row[2] != "-") item.colours = Split(row[2]);
     if (item.colours.size() > std::size(kSlots)) throw Error("there are more colours than slots");
     if (row[3] != "-") item.print = row[3];

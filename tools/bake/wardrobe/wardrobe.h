@@ -43,6 +43,7 @@ struct Item {
     fs::path silhouette;
     std::vector<std::string> colours;
     std::string print;
+    std::string motif;
     Lock lock = Lock::Free;
 
     std::string Title() const;
