@@ -139,7 +139,7 @@ void Styler::Trim(Node trim, Node source, Node out, Style style) {
         if (given) style.slots[slot] = kit.ColourOf(given.value(), outer);
     }
     if (source.attribute("fill") || trim.attribute("size")) style.print.clear();
-    if (trim.attribute("size")) style.mainPaint.clear();
+    if (source.attribute("fill") || trim.attribute("fill")) style.mainPaint.clear();
     if (const auto print = source.attribute("print")) style.print = print.value();
     if (trim.attribute("size")) {
         const double size = Value(source, "size", Value(trim, "size", 0));

@@ -13,13 +13,13 @@ namespace {
 
 constexpr double kInnerLine = 0.6;
 constexpr double kRimLine = 1.4;
-constexpr double kShineOpacity = 0.9;
+constexpr double kHaloOpacity = 0.06;
 
 // A tint can only darken, so the shine is set off by dimming the hair where it lies. Each stop is a height on the
-// canvas and how far `$main` is taken towards its shade (or away from it).
+// canvas and how far `$main` is taken towards `kDim`, which is warm because a cool grey muddies fair hair.
+constexpr Colour kDim{221, 199, 209};
 constexpr double kToneHeight = 800;
-constexpr std::pair<double, double> kTone[] = {{60, 0.25}, {130, 0.55}, {195, 0.75}, {300, -0.1},
-                                               {390, 0.3}, {520, 0.25}, {760, -0.3}};
+constexpr std::pair<double, double> kTone[] = {{70, 0.3}, {125, 0.35}, {190, 1}, {285, 0}, {400, 0.45}, {540, 0.4}, {740, -0.3}};
 
 const std::vector<double> kLeaf = {0.3, 0.8, 1, 0.95, 0.66, 0};
 const std::vector<double> kSpindle = {0, 0.75, 1, 0.75, 0};
@@ -62,10 +62,10 @@ void Styler::Hair(Node source, Node out, const Style& style) {
     const Node gradient =
         Add(out, "linearGradient",
             {{"id", id}, {"gradientUnits", "userSpaceOnUse"}, {"x2", "0"}, {"y2", fmt::format("{}", kToneHeight)}});
-    const Colour lit = style.slots.at("main"), dim = lit.Derived("shade");
+    const Colour lit = style.slots.at("main");
     for (const auto& [y, depth] : kTone) {
         const auto channel = [=](double from, double to) { return std::min(255.0, std::lerp(from, to, depth)); };
-        const Colour tone{channel(lit.r, dim.r), channel(lit.g, dim.g), channel(lit.b, dim.b)};
+        const Colour tone{channel(lit.r, kDim.r), channel(lit.g, kDim.g), channel(lit.b, kDim.b)};
         Add(gradient, "stop", {{"offset", fmt::format("{}", y / kToneHeight)}, {"stop-color", tone.Hex()}});
     }
     Style inner = style;
@@ -102,7 +102,8 @@ void Styler::Tress(Node source, Node out, const Style& style) {
             const Path glints = {lock.Sliver(at - reach, at + reach, 0.42, width),
                                  lock.Sliver(at - reach * 0.5, at + reach * 0.8, 0, width * 0.8),
                                  lock.Sliver(at - reach * 0.4, at + reach * 0.3, -0.36, width * 0.5)};
-            Fill(out, PathData(glints), "#fff", kShineOpacity);
+            Fill(out, Data(lock.Sliver(at - reach * 2.2, at + reach * 2.2, 0.1, width * 5)), kShadeColour, kHaloOpacity);
+            Fill(out, PathData(glints), "#fff");
         }
         if (const double gap = Value(source, "rings", 0); gap >= 1) {
             Path rings;
@@ -146,7 +147,7 @@ void Styler::Strand(Node source, Node out, const Style& style) {
 void Styler::Link(const Contour& outline, const Ribbon& grain, Node source, Node out, const Style& style) {
     Filled(Data(outline), source, out, style);
     if (style.silhouette || !layers.contains(style.layer)) return;
-    Fill(out, Data(grain.Sliver(0.12, 0.55, -0.15, grain.Width(0.4) * 0.24)), "#fff", kShineOpacity);
+    Fill(out, Data(grain.Sliver(0.12, 0.55, -0.15, grain.Width(0.4) * 0.24)), "#fff");
     Fill(out, Data(grain.Sliver(0.35, 0.92, 0.25, 2)), style.slots.at("main").Derived("line").Hex(), 0.35);
 }
 

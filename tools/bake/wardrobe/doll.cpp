@@ -9,7 +9,7 @@ namespace bake {
 namespace {
 
 // Just short of white, so that highlights still show once the tint has multiplied both.
-constexpr Colour kTintedMain{230, 227, 231};
+constexpr Colour kTintedMain{244, 238, 241};
 
 void DrawItem(const Wardrobe& wardrobe, const Item& item, const std::string& layer, Styler& styler,
               pugi::xml_node out) {
