@@ -107,6 +107,18 @@ TEST_F(WardrobeTest, AShapeIsOutlinedAndShadedAndClipsItsChildren) {
     EXPECT_EQ(PixelOf("tile", 3, 30), 0U);
 }
 
+TEST_F(WardrobeTest, LocksOfHairTaperAndShareOneOutline) {
+    Source("sprites/A/locks.svg", R"(<svg viewBox="0 0 100 200" data-border="0 0 0 0"><hair>
+        <tress d="M40 30V190M60 30V190" w="40 40 0" strands="0"/></hair></svg>)");
+    Bake(folders);
+    const auto red = [&](int x, int y) { return PixelOf("locks", x, y) >> 16 & 255; };
+    EXPECT_EQ(PixelOf("locks", 18, 32) >> 24, 255U);
+    EXPECT_LT(red(18, 32), 130U) << "the rim";
+    EXPECT_GT(red(40, 32), 200U) << "no line where one root lies over the other";
+    EXPECT_LT(red(40, 110), 130U) << "a line further down";
+    EXPECT_EQ(PixelOf("locks", 50, 185), 0U) << "the tips part";
+}
+
 TEST_F(WardrobeTest, AFaultyItemIsNamed) {
     constexpr auto kRow = "230005 a - - free";
     constexpr auto kArt = R"(<oval at="360 700" r="50"/>)";
@@ -123,6 +135,7 @@ TEST_F(WardrobeTest, AFaultyItemIsNamed) {
                                                  {kRow, "<bwo/>", "<bwo>"},
                                                  {kRow, R"(<shape d="M1 2C3"/>)", "malformed path"},
                                                  {kRow, R"(<oval r="5" layer="top"/>)", "no layer 'top'"},
+                                                 {kRow, R"(<plait d="M9 9h0" w="20"/>)", "no length"},
                                                  {kRow, "", "first layer is blank"},
                                                  {kRow, R"(<oval at="700 700" r="20"/>)", "leaves the canvas"}}) {
         Table("skirt", rows);

@@ -19,7 +19,8 @@ constexpr double kHaloOpacity = 0.06;
 // canvas and how far `$main` is taken towards `kDim`, which is warm because a cool grey muddies fair hair.
 constexpr Colour kDim{221, 199, 209};
 constexpr double kToneHeight = 800;
-constexpr std::pair<double, double> kTone[] = {{70, 0.3}, {125, 0.35}, {190, 1}, {285, 0}, {400, 0.45}, {540, 0.4}, {740, -0.3}};
+constexpr std::pair<double, double> kTone[] = {{70, 0.3},   {125, 0.35}, {190, 1},   {285, 0},
+                                               {400, 0.45}, {540, 0.4},  {740, -0.3}};
 
 const std::vector<double> kLeaf = {0.3, 0.8, 1, 0.95, 0.66, 0};
 const std::vector<double> kSpindle = {0, 0.75, 1, 0.75, 0};
@@ -102,7 +103,8 @@ void Styler::Tress(Node source, Node out, const Style& style) {
             const Path glints = {lock.Sliver(at - reach, at + reach, 0.42, width),
                                  lock.Sliver(at - reach * 0.5, at + reach * 0.8, 0, width * 0.8),
                                  lock.Sliver(at - reach * 0.4, at + reach * 0.3, -0.36, width * 0.5)};
-            Fill(out, Data(lock.Sliver(at - reach * 2.2, at + reach * 2.2, 0.1, width * 5)), kShadeColour, kHaloOpacity);
+            Fill(out, Data(lock.Sliver(at - reach * 2.2, at + reach * 2.2, 0.1, width * 5)), kShadeColour,
+                 kHaloOpacity);
             Fill(out, PathData(glints), "#fff");
         }
         if (const double gap = Value(source, "rings", 0); gap >= 1) {
