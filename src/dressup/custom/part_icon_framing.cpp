@@ -51,16 +51,32 @@ PartIconFraming::PartIconFraming() {
 }
 
 void PartIconFraming::Frame(Image& icon, const CharacterPartInfo& info) const {
-    if (tables.contains(info.PartName)) return FrameAs(info.PartName, icon, info);
-    const auto group = static_cast<std::size_t>(info.CharacterPartPosType);
-    IconPlacement{PARTICON_POS.at(group), PARTICON_SCALE.at(group)}.ApplyTo(icon);
+    PlacementOf(icon.GetSprite().get(), info).ApplyTo(icon);
 }
 
 void PartIconFraming::FrameAs(const std::string& key, Image& icon, const CharacterPartInfo& info) const {
+    PlacementIn(key, icon.GetSprite().get(), info).ApplyTo(icon);
+}
+
+Rect PartIconFraming::FocusOf(const Sprite& sprite, const CharacterPartInfo& info) const {
+    const auto [position, scale] = PlacementOf(&sprite, info);
+    const Vector2 middle = sprite.Size() * (0.5F - position / (scale * targetSize));
+    const Vector2 reach = glm::min(middle - sprite.Content().Min(), sprite.Content().Max() - middle);
+    return Rect::FromCorners(middle - reach, middle + reach);
+}
+
+IconPlacement PartIconFraming::PlacementOf(const Sprite* sprite, const CharacterPartInfo& info) const {
+    if (tables.contains(info.PartName)) return PlacementIn(info.PartName, sprite, info);
+    const auto group = static_cast<std::size_t>(info.CharacterPartPosType);
+    return {PARTICON_POS.at(group), PARTICON_SCALE.at(group)};
+}
+
+IconPlacement PartIconFraming::PlacementIn(const std::string& key, const Sprite* sprite,
+                                           const CharacterPartInfo& info) const {
     const Table& table = tables.at(key);
     if (table.group != info.CharacterPartPosType) {
         throw std::logic_error(Format("The icons of '{}' are framed for another position group", key));
     }
-    const auto rule = table.bySpriteName.find(icon.GetSprite() ? icon.GetSprite()->Name() : "");
-    (rule == table.bySpriteName.end() ? table.standard : rule->second).ApplyTo(icon);
+    const auto rule = table.bySpriteName.find(sprite ? sprite->Name() : "");
+    return rule == table.bySpriteName.end() ? table.standard : rule->second;
 }

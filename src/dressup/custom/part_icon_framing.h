@@ -25,6 +25,9 @@ public:
     void Frame(engine::Image& icon, const CharacterPartInfo& info) const;
     // By the table of that key: its default, or the last of its rules that names the icon's sprite.
     void FrameAs(const std::string& key, engine::Image& icon, const CharacterPartInfo& info) const;
+    // What a cell has in its middle, in the pixels of an item's first layer: all its content, or one earring of a pair.
+    // The sprite must be a copy from SpriteAtlas::GetSprite, as the rules go by those names.
+    engine::Rect FocusOf(const engine::Sprite& sprite, const CharacterPartInfo& info) const;
 
     float cellSize, targetSize;
     std::string facePicture;  // a sprite's resource path
@@ -37,6 +40,10 @@ private:
         IconPlacement standard;
         std::map<std::string, IconPlacement> bySpriteName;
     };
+
+    IconPlacement PlacementOf(const engine::Sprite* sprite, const CharacterPartInfo& info) const;
+    IconPlacement PlacementIn(const std::string& key, const engine::Sprite* sprite,
+                              const CharacterPartInfo& info) const;
 
     std::map<std::string, Table> tables;
 };

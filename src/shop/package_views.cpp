@@ -1,0 +1,38 @@
+#include "shop/package_views.h"
+
+#include "app/language/language_manager.h"
+#include "engine/assets/resources.h"
+
+using engine::Resources;
+
+void Order::Awake() {
+    shop_slide_on = Resources::LoadSprite("Shop/shop_slide_on");
+    shop_slide_off = Resources::LoadSprite("Shop/shop_slide_off");
+}
+
+void OrderContainer::SetOrdersSlideImageOn(int order) {
+    for (int dot = 0; dot < kPackageCount; ++dot) dot == order ? orders[dot]->GetSlideOn() : orders[dot]->GetSlideOff();
+}
+
+void UpperContainer::SetUpperImageColor(const ProductData& productData) {
+    upperImage->SetColor(productData.UpperImageColor);
+    SetProductTitleImage(productData);
+    productComponent_Text->SetText(LanguageManager::TranslateLanguage(productData.productKey + "_contents"));
+}
+
+void UpperContainer::SetProductTitleImage(const ProductData& productData) {
+    for (const auto& image : titleImage) image->Object().SetActive(false);
+    const int place = productData.order == 0 || productData.order == 1 ? productData.order : 2;
+    const LanguageType language = LanguageManager::Language();
+    if (language == LanguageType::korean) titleImage[place]->Object().SetActive(true);
+    if (language == LanguageType::english) titleImage[kPackageCount + place]->Object().SetActive(true);
+}
+
+void UnderContainer::SetProductImageSetting(const ProductData& productData) {
+    productImage->SetSprite(Resources::LoadSprite(productData.thumbnail));
+}
+
+void CostContainer::SoldOutCheck(bool owned) {
+    costButton[0]->Object().SetActive(!owned);
+    costButton[1]->Object().SetActive(owned);
+}
