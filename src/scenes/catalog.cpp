@@ -5,6 +5,7 @@
 #include "scenes/consent/consent_view.h"
 #include "scenes/custom/custom.h"
 #include "scenes/fade.h"
+#include "scenes/studio/studio.h"
 #include "scenes/title/title.h"
 
 namespace scenes {
@@ -27,7 +28,7 @@ engine::Catalog MakeCatalog() {
     catalog.scenes.push_back({"Title", BuildTitle});
     catalog.scenes.push_back({"Fade", BuildFade});
 
-    catalog.scenes.push_back({"Studio", [] {}});
+    catalog.scenes.push_back({"Studio", BuildStudio});
 
     catalog.scenes.push_back({"Custom", BuildCustom});
 

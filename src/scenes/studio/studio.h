@@ -1,0 +1,7 @@
+#pragma once
+
+namespace scenes {
+
+void BuildStudio();
+
+}  // namespace scenes

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/image.h"
+#include "studio/objects/studio_object.h"
+
+namespace GameStudio {
+
+// A bubble that grows round what the player types. Its origin is the middle of the area for the text.
+class SpeechBubble : public StudioObject {
+public:
+    engine::Ref<engine::Text> showText;
+    engine::Ref<engine::InputField> inputField;
+    engine::Ref<engine::Image> bubbleImage;
+
+    engine::Text& ShowText() const { return *showText; }
+    engine::InputField& InputField() const { return *inputField; }
+    engine::Image& BubbleImage() const { return *bubbleImage; }
+    int Index() const { return index; }
+
+    void SetIndex(int value);
+    // Makes it a new bubble: no text, and the colours it was built with.
+    void InitInputField();
+    void SetRectToText();
+
+    void Flip() override;
+    // Keeps the text readable, mirrored or not.
+    void TextFlip();
+
+    // Both return the colour now shown. The second colours the prompt of an empty bubble.
+    engine::Color SetImageColor(engine::Color color);
+    engine::Color SetTextColor(engine::Color color);
+    // The bubble, the prompt and the text.
+    void SetColors(engine::Color bubble, engine::Color text);
+
+    void SetData(const StudioObjectData& data) override;
+    std::optional<SpeechBubbleData> ToRecord() const;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Routine FitNextFrame();
+    engine::Vector2 InnerSize() const;
+    void Enlarge(float factor);
+
+    int index = 0;
+    engine::Color firstBubbleColor, firstTextColor;
+};
+
+}  // namespace GameStudio
