@@ -9,6 +9,7 @@
 #include "scenes/doll.h"
 #include "scenes/popups/popups.h"
 #include "scenes/settings/settings.h"
+#include "scenes/shop/shop.h"
 #include "scenes/studio/panels.h"
 #include "studio/objects/studio_sprite_container.h"
 #include "studio/save/studio_save.h"
@@ -45,7 +46,7 @@ void BuildStudio() {
     studio::AddSelectionOutline(manager, menus.covered);
     AddSettings();
     AddPopups();
-    // The package shop goes here, opened by menus.shopButton.
+    AddShop(menus.shopButton);
 
     GameObject& interface = GameObject::Create("interface");
     std::vector<engine::Ref<GameObject>> notInPictures{interface};
