@@ -1,5 +1,6 @@
 #include "scenes/catalog.h"
 
+#include "app/data/custom_counter.h"
 #include "app/framework/app.h"
 #include "engine/scene/scene.h"
 #include "scenes/consent/consent_view.h"
@@ -14,6 +15,7 @@ namespace {
 void BuildBoot() {
     auto& app = engine::GameObject::Create("App");
     app.AddComponent<Varnolt::Core::App>();
+    app.AddComponent<Quillon::Data::User>();
     engine::DontDestroyOnLoad(app);
     engine::SceneManager::LoadScene(1);
 }
