@@ -12,6 +12,7 @@
 #include "app/user/user.h"
 #include "core/text/collection_extensions.h"
 #include "core/text/text_colors.h"
+#include "engine/assets/resources.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
@@ -130,6 +131,7 @@ void AdsHelper::Interstitial::_ShowInterstitial(const std::string& placement, en
         return AnswerOnce(doneCallback);
     }
 
+    engine::Resources::UnloadUnused();
     AnalyticsSender::AdsInterstitialEvent().Prompt(placement);
     auto& request = Static<InterstitialStatics>();
     request._doneCallback = std::move(doneCallback);

@@ -1,8 +1,6 @@
 #include "scenes/catalog.h"
 
-#include "app/data/custom_counter.h"
-#include "app/framework/app.h"
-#include "engine/scene/scene.h"
+#include "scenes/boot/boot.h"
 #include "scenes/consent/consent_view.h"
 #include "scenes/custom/custom.h"
 #include "scenes/fade.h"
@@ -10,17 +8,6 @@
 #include "scenes/title/title.h"
 
 namespace scenes {
-namespace {
-
-void BuildBoot() {
-    auto& app = engine::GameObject::Create("App");
-    app.AddComponent<Varnolt::Core::App>();
-    app.AddComponent<Quillon::Data::User>();
-    engine::DontDestroyOnLoad(app);
-    engine::SceneManager::LoadScene(1);
-}
-
-}  // namespace
 
 engine::Catalog MakeCatalog() {
     engine::Catalog catalog;
@@ -34,6 +21,7 @@ engine::Catalog MakeCatalog() {
 
     catalog.scenes.push_back({"Custom", BuildCustom});
 
+    AddAdTestTemplate(catalog);
     AddConsentTemplates(catalog);
     return catalog;
 }

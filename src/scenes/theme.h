@@ -38,13 +38,14 @@ inline constexpr Color kSkyTop = Color::Hex(0xffd6e6), kSkyBottom = Color::Hex(0
 // The canvases' sorting orders, from the back. Each leaves 99 more for its own parts. Behind them all lie the backdrop
 // and the sprite renderers; before them all, on SortingLayer::System, what the host draws (ads, pickers, sheets).
 namespace order {
+inline constexpr int kLoader = -100;  // it finishes behind the splash
 inline constexpr int kScreen = 0;
 inline constexpr int kPanel = 100;  // what opens over a screen: the shop, the capture box
 inline constexpr int kSettings = 200;
 inline constexpr int kPopup = 300;
 inline constexpr int kConsent = 400;
 inline constexpr int kFade = 500;
-inline constexpr int kLoader = 600;
+inline constexpr int kDevelopment = 600;
 }  // namespace order
 
 inline constexpr Vector2 kRoundButtonSize{144, 144};

@@ -49,6 +49,7 @@ struct Device {
     std::string locale = "en_US";  // decides how numbers are written
     std::string storageRoot;       // the shared storage, which other apps see too
     int processorCount = 1;
+    float dpi = 480;  // 0 when the phone does not say
     TrackingStatus tracking = TrackingStatus::NotDetermined;
     std::optional<SoftKeyboard> keyboard;
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "host/ads/house_ads.h"
 #include "host/phone/curl_web.h"
 #include "host/phone/desktop_device.h"
 #include "host/reporting/reporting_stand_ins.h"
@@ -25,6 +26,7 @@ void Phone::Equip(engine::EngineConfig& config) const {
     services.Provide<engine::Gallery>(gallery);
     services.Provide<engine::Sharing>(sharing);
     services.Provide<engine::Web>(std::make_shared<CurlWeb>());
+    services.Provide<engine::AdMediation>(std::make_shared<HouseAds>(switches));
     ProvideReportingStandIns(config.services, config.app.dataPath);
 }
 

@@ -18,17 +18,8 @@ namespace host {
 namespace {
 using namespace engine;
 
-constexpr int kSortingOrder = 1000;  // over the ad cards
 constexpr float kHeaderHeight = 200;
 const Vector2 kButtonSize{160, 168};
-
-SheetWords LoadWords() {
-    const Json languages = Resources::LoadJson("Host/Words").value_or(Json());
-    SheetWords words;
-    FromJson(languages["English"], words);
-    FromJson(languages[EnumName(Service<Device>().language)], words);
-    return words;
-}
 
 SpritePtr HostSprite(std::string_view name) {
     return Resources::LoadSprite(Format("Host/{}", name));
@@ -36,9 +27,17 @@ SpritePtr HostSprite(std::string_view name) {
 
 }  // namespace
 
-GameObject& Sheet::CreateCanvas(const std::string& name) {
-    GameObject& root = Instantiate({name, [](GameObject& object) {
-                                        object.AddComponent<Canvas>(kSortingOrder).sortingLayer = SortingLayer::System;
+SheetWords SheetWords::Load() {
+    const Json languages = Resources::LoadJson("Host/Words").value_or(Json());
+    SheetWords words;
+    FromJson(languages["English"], words);
+    FromJson(languages[EnumName(Service<Device>().language)], words);
+    return words;
+}
+
+GameObject& Sheet::CreateCanvas(const std::string& name, int sortingOrder) {
+    GameObject& root = Instantiate({name, [sortingOrder](GameObject& object) {
+                                        object.AddComponent<Canvas>(sortingOrder).sortingLayer = SortingLayer::System;
                                     }});
     root.SetName(name);
     root.GetComponent<Canvas>()->FitToScreen();
@@ -47,7 +46,7 @@ GameObject& Sheet::CreateCanvas(const std::string& name) {
 }
 
 void Sheet::Awake() {
-    words = LoadWords();
+    words = SheetWords::Load();
     Object().AddComponent<SystemCover>();
     Object().AddComponent<InputCapture>().onEscape.Add(this, &Sheet::Dismiss);
 
