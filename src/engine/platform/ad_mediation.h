@@ -15,10 +15,10 @@ class AdMediation {
 public:
     enum class FullScreen { Interstitial, Rewarded };
     enum class BannerPosition { TopCenter, BottomCenter };
-    enum class ErrorCode { NoFill = 204, AlreadyShowing = -23, NotReady = -24 };
+    enum class ErrorCode { AlreadyShowing = 508, NoFill = 509, NotReady = 510 };
     ENGINE_NESTED_ENUM(FullScreen, Interstitial, Rewarded)
     ENGINE_NESTED_ENUM(BannerPosition, TopCenter, BottomCenter)
-    ENGINE_NESTED_ENUM(ErrorCode, NoFill, AlreadyShowing, NotReady)
+    ENGINE_NESTED_ENUM(ErrorCode, AlreadyShowing, NoFill, NotReady)
 
     struct AdInfo {
         std::string networkName, adUnitIdentifier, placement, networkPlacement;

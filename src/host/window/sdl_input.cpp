@@ -47,6 +47,9 @@ std::optional<InputEvent> TranslateInput(const SDL_Event& event, const Window& w
         case SDL_MOUSEMOTION: return input::PointerMove{window.ToScreen({event.motion.x, event.motion.y})};
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            // The middle button stands for three fingers, which open the ad test panel of a development build.
+            if (event.button.button == SDL_BUTTON_MIDDLE)
+                return input::Fingers{event.button.state == SDL_PRESSED ? 3 : 0};
             if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
             return input::PointerButton{window.ToScreen({event.button.x, event.button.y}),
                                         event.button.state == SDL_PRESSED};

@@ -1,3 +1,4 @@
+#include "ads/ad_manager.h"
 #include "ads/components/ad_test_ui.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout_group.h"
@@ -6,6 +7,7 @@
 
 namespace scenes {
 namespace {
+using Varnolt::Ads::AdManager;
 using Varnolt::Ads::AdTestUI;
 
 struct Control {
@@ -25,12 +27,17 @@ constexpr Control kControls[] = {
     {"adtest.close", "Close", color::kCoral, &AdTestUI::OnClose},
 };
 
+// Hiding a banner destroys it, and before the studio there is none, so there would be nothing to show.
+void LoadBanner() {
+    AdManager::LoadBanner(AdManager::BannerPosiiton::TOP);
+}
+
 engine::Text& AddLogView(GameObject& body) {
     GameObject& paper = AddPanel(body, "paper", Fill({40, 40, 40, 540}), color::kMist, 32).Object();
     GameObject& lines = AddScrollView(paper, "adtest.lines", Fill(24)).content->Object();
     auto& column = lines.AddComponent<engine::VerticalLayoutGroup>();
     column.controlChildWidth = column.controlChildHeight = column.expandChildWidth = true;
-    auto& log = AddNode(lines, "adtest.log").AddComponent<engine::Text>("", 34, color::kInk);
+    auto& log = AddNode(lines, "adtest.log").AddComponent<engine::Text>("", 32, color::kInk);
     log.SetAlignment(anchor::kTopLeft);
     return log;
 }
@@ -45,6 +52,7 @@ void BuildAdTestPanel(GameObject& root) {
         const Vector2 place(i % 2 == 0 ? -255 : 255, -40 - i / 2 * 160);
         auto& button = AddPillButton(dialog.body, control.name, At(anchor::kTop, place, {480, 140}), "", control.color);
         button.Object().GetComponentInChildren<engine::Text>()->SetText(control.label);
+        if (control.handler == &AdTestUI::OnShowBanner) button.onClick.Add(&panel, LoadBanner);
         button.onClick.Add(&panel, control.handler);
         ++i;
     }

@@ -1,0 +1,195 @@
+#include "ads_fixture.h"
+#include "app/data/custom_counter.h"
+
+namespace {
+using Facade = AdsTest;
+using testing::Contains;
+using testing::HasSubstr;
+using Varnolt::Tidepost::Ads::EBannerPosition;
+
+TEST_F(Facade, AGatedInterstitialReachesAllThreeBackEndsInOrder) {
+    StartAds();
+    service->Fill(Interstitial);
+    AdsHelper::Interstitial::Show(Placement::save_custom, Answer("done"));
+    service->Pay(Interstitial);
+    EXPECT_EQ(TakeAnswers(), Lines{});
+    service->Close(Interstitial);
+
+    EXPECT_EQ(TakeAnswers(), Lines{"done"});
+    EXPECT_EQ(service->Take(), (Lines{"Show Interstitial save_custom", "Load Interstitial"}));
+    const Lines expected{
+        "firebase.LogEvent event='ad_interstitial' action='prompt' placement='save_custom' is_first=1",
+        "firebase.LogEvent event='ADFN_ISC_S'",
+        "firebase.LogEvent event='ADFN_ISC_1_CHECK'",
+        "firebase.LogEvent event='ADFN_ISC_2_ON'",
+        "firebase.LogEvent event='ADFN_ISC_3_LV'",
+        "firebase.LogEvent event='ADFN_ISC_4_INTER'",
+        "firebase.LogEvent event='ADFN_ISC_5_N_N'",
+        "firebase.LogEvent event='ad_interstitial' action='start' placement='save_custom' is_first=1",
+        "firebase.LogEvent event='ADFN_ISC_6_TRY'",
+        "firebase.LogEvent event='ADFN_ISC_7_CALLBACK'",
+        "firebase.LogEvent event='ADFN_ISC_8_ID'",
+        "firebase.LogEvent event='ADFN_ISC_9_READY'",
+        "firebase.LogEvent event='ADFN_ISC_10_CALL'",
+        "firebase.LogEvent event='ad_impression' ad_platform='applovin' ad_source='Net' ad_unit_name='unit' "
+        "ad_format='slot' currency='USD' value=0.25 revenue=0.25",
+        "adjust.SendAdRevenue source='applovin_max_sdk' revenue=0.25 currency='USD' network='Net' unit='unit' "
+        "placement='spot'",
+        "firebase.LogEvent event='ADFN_ISC_E'",
+        "gameanalytics.SendAdEvent action='Show' type='Interstitial' sdk='applovin' placement='save_custom'",
+        "firebase.LogEvent event='ad_interstitial' action='show' placement='save_custom' is_first=1",
+        "adjust.SendEvent token='placeholder-ads-1'",
+        "adjust.SendEvent token='placeholder-interstitials-1'",
+    };
+    EXPECT_EQ(reports.Take(), expected);
+}
+
+TEST_F(Facade, ARewardedVideoReachesAllThreeBackEndsInOrder) {
+    StartAds();
+    service->Fill(Rewarded);
+    AdsHelper::RewardedVideo::Show("lobby_item", "lobby_item", Answer("reward"));
+    service->Pay(Rewarded);
+    RunSeconds(2);
+    service->GiveReward();
+    service->Close(Rewarded);
+    RunSeconds(1);
+
+    EXPECT_EQ(TakeAnswers(), Lines{"reward yes"});
+    EXPECT_TRUE(Varnolt::Core::User::IsRewardShown());
+    EXPECT_EQ(service->Take(), (Lines{"Show Rewarded lobby_item_lobby_item", "Load Rewarded"}));
+    const Lines expected{
+        "gameanalytics.StartTimer key='lobby_item_lobby_item'",
+        "gameanalytics.StopTimer key='lobby_item_lobby_item'",
+        "gameanalytics.SendAdEvent action='Show' type='RewardedVideo' sdk='applovin' placement='lobby_item_lobby_item' "
+        "duration=0",
+        "firebase.LogEvent event='ad_rewarded' action='show' placement='lobby_item_lobby_item' is_first=1",
+        "adjust.SendEvent token='placeholder-ads-1'",
+        "adjust.SendEvent token='placeholder-rewarded-1'",
+        "gameanalytics.StartTimer key='lobby_item_lobby_item'",
+        "gameanalytics.StopTimer key='lobby_item_lobby_item'",
+        "gameanalytics.SendAdEvent action='Show' type='RewardedVideo' sdk='applovin' placement='lobby_item_lobby_item' "
+        "duration=0",
+        "firebase.LogEvent event='ad_rewarded' action='show' placement='lobby_item_lobby_item' is_first=0",
+        "firebase.LogEvent event='ad_impression' ad_platform='applovin' ad_source='Net' ad_unit_name='unit' "
+        "ad_format='slot' currency='USD' value=0.25 revenue=0.25",
+        "adjust.SendAdRevenue source='applovin_max_sdk' revenue=0.25 currency='USD' network='Net' unit='unit' "
+        "placement='spot'",
+        "gameanalytics.SendAdEvent action='RewardReceived' type='RewardedVideo' sdk='applovin' "
+        "placement='lobby_item_lobby_item'",
+        "firebase.LogEvent event='ad_rewarded' action='complete' placement='lobby_item_lobby_item' is_first=0",
+        "gameanalytics.SendAdEvent action='RewardReceived' type='RewardedVideo' sdk='applovin' "
+        "placement='lobby_item_lobby_item'",
+        "firebase.LogEvent event='ad_rewarded' action='complete' placement='lobby_item_lobby_item' is_first=0",
+    };
+    EXPECT_EQ(reports.Take(), expected);
+}
+
+TEST_F(Facade, ARewardedRequestNeedsAPlacementAndAFinishedVideo) {
+    StartAds();
+    service->Fill(Rewarded);
+    AdsHelper::RewardedVideo::Show("null", "x", Answer("nameless"));
+    EXPECT_EQ(reports.Take(), Lines{});
+    AdsHelper::RewardedVideo::Show("lobby_item", "null", Answer("skipped"));
+    EXPECT_EQ(service->Take(), Lines{"Show Rewarded lobby_item"});
+    service->Close(Rewarded);
+    RunSeconds(1);
+    EXPECT_EQ(TakeAnswers(), (Lines{"nameless no", "skipped no"}));
+    EXPECT_THAT(reports.Take(), Contains(HasSubstr("FailedShow")));
+}
+
+TEST_F(Facade, TheChanceIsOutOf99AndWaitsForEnoughSavedDolls) {
+    StartAds({{"IS_ON", "0"}, {"NEVER", "0"}, {"THIRD", "33"}, {"ALWAYS", "99"}, {"IS_N_LIM_C", "1"}});
+    const auto asked = [this](auto show, const char* key) {
+        for (int i = 0; i < 400; ++i) show(Placement::Item_select, key, Answer("done"));
+        EXPECT_EQ(TakeAnswers().size(), 400U);
+        return std::ranges::count(TakeFunnel(), "S");
+    };
+    using Ad = AdsHelper::Interstitial;
+    EXPECT_EQ(asked(Ad::ShowWithProb, "NEVER"), 0);
+    EXPECT_EQ(asked(Ad::ShowWithProb, "MISSING"), 0);
+    EXPECT_NEAR(asked(Ad::ShowWithProb, "THIRD"), 133, 40);
+
+    auto& counter = Spawn<Quillon::Data::User>();
+    EXPECT_EQ(asked(Ad::ShowWithProb_CustomTimes, "ALWAYS"), 0);
+    counter.AddCustomCompleteCount();
+    EXPECT_EQ(asked(Ad::ShowWithProb_CustomTimes, "ALWAYS"), 400);
+}
+
+TEST_F(Facade, TheGuardEndsTheWaitAfterThirtySecondsAndOnlyOnce) {
+    StartAds({{"IS_ON", "0"}});
+    AdsHelper::Interstitial::Show(Placement::lobby, Answer("refused"));
+    RunSeconds(10);
+
+    SetRemoteConfig({{"IS_ON", "1"}});
+    service->Fill(Interstitial);
+    AdsHelper::Interstitial::Show(Placement::lobby, Answer("long ad"));
+    RunSeconds(29.9);
+    EXPECT_EQ(TakeAnswers(), Lines{"refused"});
+    RunSeconds(0.2);
+    EXPECT_EQ(TakeAnswers(), Lines{"long ad"});
+    service->Close(Interstitial);
+    EXPECT_EQ(TakeAnswers(), Lines{});
+}
+
+TEST_F(Facade, ANewerRequestTakesTheAnswerAndMayAskAgainFromInsideIt) {
+    StartAds({{"IS_N_SECSHOW", "60;9"}});
+    AdsHelper::Interstitial::Show(Placement::lobby, Answer("replaced"));
+    AdsHelper::Interstitial::Show(Placement::lobby,
+                                  [this] { AdsHelper::Interstitial::Show(Placement::shop_exit, Answer("inner")); });
+    service->FailLoad(Interstitial);
+    service->Fill(Interstitial);
+    EXPECT_THAT(service->Take(), Contains("Show Interstitial shop_exit"));
+    service->Close(Interstitial);
+    EXPECT_EQ(TakeAnswers(), Lines{"inner"});
+}
+
+TEST_F(Facade, NoAdsAndTheDevelopmentCheatsSkipTheAd) {
+    AdsHelper::Interstitial::SetIsOnSkippedCheat(true);
+    AdsHelper::RewardedVideo::SetIsOnSkippedCheat(true);
+    EXPECT_FALSE(AdsHelper::RewardedVideo::IsOnSkippedCheat()) << "a release build has no cheats";
+    StartAds();
+    AdsHelper::Interstitial::SetHasNoAds(true);
+    AdsHelper::Interstitial::Show(Placement::lobby, Answer("no ads"));
+    AdsHelper::Interstitial::SetHasNoAds(false);
+    EXPECT_EQ(reports.Take(), Lines{});
+
+    Restart();
+    MakeDevelopmentBuild();
+    StartAds();
+    AdsHelper::Interstitial::Show(Placement::lobby, Answer("skipped"));
+    AdsHelper::RewardedVideo::Show("lobby_item", "", Answer("reward"));
+    EXPECT_EQ(TakeAnswers(), (Lines{"no ads", "skipped", "reward yes"}));
+    EXPECT_EQ(reports.Take(), Lines{});
+}
+
+TEST_F(Facade, TheBannerLoadsOnceAndShowsWhenLoadedAndWanted) {
+    StartAds();
+    AdsHelper::Banner::Show();
+    EXPECT_EQ(TakeErrors().size(), 1U);
+
+    AdsHelper::Banner::Load(EBannerPosition::Top);
+    AdsHelper::Banner::Load(EBannerPosition::Bottom);
+    AdsHelper::Banner::Show();
+    EXPECT_EQ(service->Take(), Lines{"CreateBanner TopCenter"});
+    service->banner.loaded.Raise("unit", {});
+    EXPECT_EQ(service->Take(), (Lines{"SetBannerBackground", "ShowBanner"}));
+    EXPECT_THAT(reports.Take("firebase"), Contains(HasSubstr("placeholder-banner-aos")));
+
+    AdsHelper::Banner::Hide();
+    AdsHelper::Banner::Hide();
+    EXPECT_EQ(service->Take(), (Lines{"HideBanner", "DestroyBanner"}));
+}
+
+TEST_F(Facade, OneWatcherAsksForAnAdAfterALongAbsence) {
+    StartAds();
+    AdsHelper::InterstitialAppFocus::Init();
+    AdsHelper::InterstitialAppFocus::Init();
+    service->Fill(Interstitial);
+    Away(299);
+    EXPECT_EQ(TakeFunnel(), Lines{});
+    Away(300);
+    EXPECT_EQ(std::ranges::count(TakeFunnel(), "S"), 1);
+    EXPECT_EQ(service->Take(), Lines{"Show Interstitial lobby"});
+}
+
+}  // namespace
