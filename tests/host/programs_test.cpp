@@ -108,6 +108,21 @@ TEST_F(ProgramsTest, AssetsAreSoughtBesideTheProgramAndALoggedErrorGivesTwo) {
     EXPECT_EQ(driver.Finish(), 2) << driver.errors;
 }
 
+TEST_F(ProgramsTest, WithoutASoundCardTheDriversComplainOnlyWhenAskedTo) {
+    ASSERT_TRUE(engine::files::Write(home / "no-cards.conf", ""));
+    const auto complaints = [this](const std::string& variable) {
+        ChildProcess game = Start("mirabow", {"--data", data},
+                                  {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=alsa",
+                                   "ALSA_CONFIG_PATH=" + home / "no-cards.conf", variable});
+        EXPECT_TRUE(game.AwaitError(host::kFirstPictureShown)) << game.errors;
+        kill(game.Id(), SIGTERM);
+        EXPECT_EQ(game.Finish(), 0);
+        return game.errors;
+    };
+    EXPECT_THAT(complaints("ALSOFT_LOGLEVEL=1"), HasSubstr("ALSA lib"));
+    EXPECT_THAT(complaints("LANG=C"), testing::Not(testing::ContainsRegex("ALSA|AL lib|ALSOFT")));
+}
+
 TEST_F(ProgramsTest, SignalsEndTheGameCleanly) {
     for (const int signal : {SIGTERM, SIGINT}) {
         ChildProcess game = Start("mirabow", {"--data", data}, {"SDL_VIDEODRIVER=offscreen"});

@@ -4,8 +4,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
-#include <cstring>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -54,6 +55,8 @@ std::optional<Wav> ReadWavHeader(std::istream& file) {
     return std::nullopt;
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 struct Mixer::Device {
@@ -81,6 +84,13 @@ struct Mixer::Device {
 Mixer::Mixer(std::unique_ptr<Device> device) : device(std::move(device)) {}
 
 Mixer::~Mixer() = default;
+
+void HushSoundDrivers() {
+    constexpr const char* kLogLevel = "ALSOFT_LOGLEVEL";
+    if (std::getenv(kLogLevel)) return;
+    setenv(kLogLevel, "0", 0);
+    snd_lib_error_set_handler(IgnoreAlsaError);
+}
 
 std::shared_ptr<Mixer> Mixer::OpenSpeakers() {
     auto device = Device::Start(alcOpenDevice(nullptr), nullptr);

@@ -36,6 +36,10 @@ private:
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
+// Keeps the drivers' complaints about a missing sound card off the terminal, unless ALSOFT_LOGLEVEL asks for them. It
+// changes the environment: call it before any thread is started.
+void HushSoundDrivers();
+
 // Where the sound goes. The host provides the speakers as a service; with none, the game is silent.
 class Mixer : public Tracked {
 public:

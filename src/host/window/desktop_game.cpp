@@ -119,6 +119,7 @@ private:
 
 int PlayOnDesktop(int argc, char** argv, Catalog catalog) {
     QuitOnSignals();
+    HushSoundDrivers();
     Options defaults = DesktopDefaults();
     defaults.seed = std::random_device()();
     return Launch(argc, argv, "Mirabow: dress up dolls and make pictures of them.", defaults,
