@@ -1,6 +1,6 @@
 #include "scenes/sound.h"
 #include "app/audio/audio_manager.h"
-#include "app/sound/sound_manager.h"
+#include "app/sound/sound_button.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
 
@@ -48,6 +48,15 @@ TEST_F(SoundTest, AnEffectAskedTwiceAtOnceSoundsOnceAndAgainAfterItsCooldown) {
     EXPECT_LT(Listen(0.5), kSilence);
 }
 
+TEST_F(SoundTest, ASoundButtonIsHeardOnlyWhenItTakesTheClick) {
+    auto& button = Spawn<Olvane::Content::Sound::SoundButton>();
+    button.OnPointerClick({});
+    EXPECT_GT(Listen(1), 0.05);
+    button.SetInteractable(false);
+    button.OnPointerClick({});
+    EXPECT_LT(Listen(0.5), kSilence);
+}
+
 TEST_F(SoundTest, MusicRestsWhileTheAppIsAwayAndAMutedVolumeIsKept) {
     Sound().PlayBGM("bgm", true, true, 0);
     EXPECT_GT(Listen(1), 0.02);
@@ -90,7 +99,7 @@ TEST_F(SoundTest, TheEffectPoolNeverCutsOffAndStopsByKey) {
     RunSeconds(2);
     EXPECT_TRUE(looping.IsPlaying() && !once.IsPlaying());
     EXPECT_FALSE(AudioManager::PlaySFX("Sounds/none").IsPlaying());
-    AudioManager::StopAudio_TargetKey("rain");
+    AudioManager::StopAudio_TargetKey(std::string("rain"));
     EXPECT_FALSE(looping.IsPlaying());
 }
 

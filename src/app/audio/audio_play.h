@@ -27,7 +27,11 @@ private:
 };
 
 // What plays are filed under: an object's address, a number, a text or a type.
-using AudioKey = std::variant<const void*, int, std::string, std::type_index>;
+struct AudioKey : std::variant<const void*, int, std::string, std::type_index> {
+    using variant::variant;
+    // A literal would otherwise be taken for an address.
+    AudioKey(const char* text) : variant(std::string(text)) {}
+};
 
 // The plays under way, by key.
 class AudioPlayList {
