@@ -60,6 +60,14 @@ TEST_F(AdEvents, AShowReachesTheThreeBackEndsInOrder) {
     EXPECT_THAT(calls.Take(), ElementsAre(EndsWith("is_first=0")));
 }
 
+TEST_F(AdEvents, AnImpressionCountAtTheTopOfItsRangeStaysThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    User::SetAdImpressionCount(kTop);
+    Sender::AdsRewardedVideoEvent().Show("item");
+    EXPECT_EQ(User::AdImpressionCount(), kTop);
+    EXPECT_EQ(User::RvImpressionCount(), 1);
+}
+
 TEST_F(AdEvents, FirebaseHearsOfEveryStep) {
     StartLayer();
     GoThroughEveryStep(Sender::NativeAdEvent());

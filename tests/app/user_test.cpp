@@ -107,6 +107,29 @@ TEST_F(UserRecord, ShortArraysAndNegativeIdsStayInRange) {
     EXPECT_EQ(User::GetBannerCount(10), 1);
 }
 
+TEST_F(UserRecord, CountsStopAtTheTopOfTheirRange) {
+    StartWithFile(EncodeToBase64(R"({"banner_total_cnt":[2147483647],"skin_piece_cnt":[2147483646]})"));
+    User::IncreaseBannerCount(0);
+    User::IncreaseSkinCnt(0, 5);
+    EXPECT_EQ(User::GetBannerCount(0), 2147483647);
+    EXPECT_EQ(User::GetSkinCnt(0), 2147483647);
+}
+
+TEST_F(UserRecord, ASaveReplacesBothFilesAndNeverWritesIntoThem) {
+    User::SetBigCoin(1);
+    User::Save();
+    const std::string bigCoinPath = Application::PersistentDataPath() + "/" + EncodeToBase64(User::FILENAME_BIGCOIN);
+    for (const std::string& path : {RecordPath(), bigCoinPath}) {
+        const auto before = files::Read(path);
+        std::filesystem::create_hard_link(path, path + ".link");
+        User::SetCoin(User::Coin() + 1);
+        User::SetBigCoin(User::Coin() + 1);
+        User::Save();
+        EXPECT_NE(files::Read(path), before);
+        EXPECT_EQ(files::Read(path + ".link"), before);
+    }
+}
+
 TEST_F(UserRecord, TheDailyBannerCountGoesByTheDayOfTheMonth) {
     User::IncreaseBannerCount(0);
     PassDays(31);

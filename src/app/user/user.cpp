@@ -3,11 +3,13 @@
 #include <optional>
 
 #include "app/user/file_save_util.h"
+#include "core/math/math_util.h"
 #include "engine/base/statics.h"
 
 namespace Varnolt::Core {
 namespace {
 using engine::BigInteger;
+using Util::MathUtil::SaturatedSum;
 
 struct UserState {
     std::optional<UserData> _data;
@@ -132,7 +134,7 @@ bool User::IsSkinUnlocked(int id) {
 }
 
 void User::IncreaseSkinCnt(int id, int count) {
-    if (id >= 0) SetGrowing(Change().skin_piece_cnt, id, GetSkinCnt(id) + count);
+    if (id >= 0) SetGrowing(Change().skin_piece_cnt, id, SaturatedSum(GetSkinCnt(id), count));
 }
 
 void User::SetSkinFound(int id) {
@@ -162,8 +164,8 @@ int User::GetDailyBannerCount(int id) {
 
 void User::IncreaseBannerCount(int id) {
     if (!Holds(Read().banner_total_cnt, id)) return;
-    Change().banner_daily_cnt[id] = GetDailyBannerCount(id) + 1;
-    ++Change().banner_total_cnt[id];
+    Change().banner_daily_cnt[id] = SaturatedSum(GetDailyBannerCount(id), 1);
+    Change().banner_total_cnt[id] = SaturatedSum(GetBannerCount(id), 1);
 }
 
 const UserData& User::Read() {

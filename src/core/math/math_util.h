@@ -42,6 +42,11 @@ T Saturated(long double value) {
 }
 }  // namespace detail
 
+// Stops at the ends of the range. For counts read from a file, which may hold anything.
+inline int SaturatedSum(int a, int b) {
+    return detail::Saturated<int>(static_cast<long double>(a) + b);
+}
+
 constexpr double Lerp(double a, double b, double t) {
     return a + (b - a) * Clamp01(t);
 }
