@@ -2,18 +2,12 @@
 
 #include "engine/base/statics.h"
 
-namespace {
-struct Kept {
-    engine::Ref<DontDestory> instance;
-};
-}  // namespace
-
 engine::Ref<DontDestory> DontDestory::Instance() {
-    return engine::Static<Kept>().instance;
+    return engine::Static<engine::Ref<DontDestory>>();
 }
 
 void DontDestory::Awake() {
     if (Instance()) return engine::Destroy(Object());
-    engine::Static<Kept>().instance = this;
+    engine::Static<engine::Ref<DontDestory>>() = this;
     engine::DontDestroyOnLoad(Object());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/objects/object_util.h"
+#include "engine/base/culture.h"
 #include "engine/base/log.h"
 #include "engine/scene/layers.h"
 
@@ -16,15 +17,6 @@ void Walk(Transform& start, bool isActiveOnly, const std::function<void(Transfor
     if (isActiveOnly && !start.Object().ActiveSelf()) return;
     visit(start);
     for (Transform* child : start.Children()) Walk(*child, isActiveOnly, visit);
-}
-
-std::string Without(std::string_view text, std::string_view part) {
-    std::string rest;
-    for (std::size_t at = text.find(part); !part.empty() && at != std::string_view::npos; at = text.find(part)) {
-        rest += text.substr(0, at);
-        text.remove_prefix(at + part.size());
-    }
-    return rest += text;
 }
 
 }  // namespace
@@ -61,7 +53,7 @@ Transform* FindRecursive(AnyObject trans, std::string_view name) {
 void ShearchChildNamesWith(std::vector<std::string>& list, Transform& gT, std::string_view name, bool isActiveOnly) {
     Walk(gT, isActiveOnly, [&](Transform& each) {
         if (each.Object().Name().find(name) == std::string::npos) return;
-        std::string rest = Without(each.Object().Name(), name);
+        std::string rest = engine::ReplaceAll(each.Object().Name(), name, "");
         if (std::ranges::find(list, rest) == list.end()) list.push_back(std::move(rest));
     });
 }

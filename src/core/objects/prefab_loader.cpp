@@ -1,22 +1,12 @@
 #include "core/objects/prefab_loader.h"
 
+#include "engine/base/culture.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
 #include "engine/base/type_name.h"
 
 namespace Varnolt::Util {
-namespace {
-
-std::string PathFor(std::string pattern, int id) {
-    constexpr std::string_view kPlaceholder = "{0}";
-    for (std::size_t at = pattern.find(kPlaceholder); at != std::string::npos; at = pattern.find(kPlaceholder, at)) {
-        pattern.replace(at, kPlaceholder.size(), std::to_string(id));
-    }
-    return pattern;
-}
-
-}  // namespace
 
 PrefabLoader& PrefabLoader::Instance() {
     struct Slot {
@@ -44,7 +34,7 @@ const engine::Template* PrefabLoader::GetPrefab(const std::type_info& type, int 
                            engine::TypeName(type));
         return nullptr;
     }
-    const std::string path = PathFor(pattern->second, id);
+    const std::string path = engine::ReplaceAll(pattern->second, "{0}", std::to_string(id));
     if (const engine::Template* prefab = load(path)) return _resourceSetSet[type][id] = prefab;
     engine::Log::Error(engine::Format("[PrefabLoader.GetPrefab] 프리팹 로드에 실패했습니다. type: {},  path: {}",
                                       engine::TypeName(type), path));
