@@ -2,6 +2,7 @@
 
 #include "app/language/language_manager.h"
 #include "app/language/text_data_container.h"
+#include "app/language/title_image_to_language_type.h"
 #include "app/language/translate_text.h"
 #include "engine/assets/resources.h"
 #include "engine/platform/device.h"
@@ -91,6 +92,25 @@ TEST_F(Language, OnlyACellThatHoldsNothingFallsBackToEnglish) {
     LanguageManager::OnChangedLanguage(LanguageType::english);
     EXPECT_EQ(LanguageManager::TranslateLanguage("hello"), "Hello");
     EXPECT_EQ(LanguageManager::TranslateLanguage("Hello"), "Hello_NOT_FOUND");
+}
+
+TEST_F(Language, ALetteredPictureKeepsTheLanguageThatItStartedIn) {
+    const auto korean = engine::Resources::LoadSprite("UI/choice_on");
+    const auto other = engine::Resources::LoadSprite("UI/choice_off");
+    ASSERT_NE(korean, other);
+    const auto start = [&] {
+        auto& picture = Spawn<TitleImageToLanguageType>();
+        picture.targetSprite = Spawn<engine::Image>();
+        picture.KR_Sprite = korean;
+        picture.US_sprite = other;
+        RunFrames();
+        return picture.targetSprite;
+    };
+    StartIn(SystemLanguage::Korean);
+    const auto first = start();
+    LanguageManager::OnChangedLanguage(LanguageType::japanese);
+    EXPECT_EQ(start()->GetSprite(), other);
+    EXPECT_EQ(first->GetSprite(), korean);
 }
 
 TEST_F(Language, TextsFollowAChangeOnlyWhenAskedToAndKoreanMayHaveItsOwnLook) {

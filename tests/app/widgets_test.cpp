@@ -1,6 +1,9 @@
+#include <set>
+
 #include "app/widgets/button_tween.h"
 #include "app/widgets/hover_ui.h"
 #include "app/widgets/native_size_image.h"
+#include "app/widgets/random_bg.h"
 #include "app/widgets/safe_zone.h"
 #include "app/widgets/self_hiding.h"
 #include "app/widgets/tween.h"
@@ -40,6 +43,32 @@ TEST_F(Widgets, AnImageIsFittedByItsLongerSideOrItsWidthAndOneWithoutASpriteIsLe
     EXPECT_EQ(rect.Size(), Vector2(126.5625, 180));
     fit.SetNativeSizeWidth();
     EXPECT_EQ(rect.Size(), Vector2(180, 256));
+}
+
+TEST_F(Widgets, ARawImageIsFittedOnlyOnceItHasATexture) {
+    auto& fit = Spawn<NativeSizeRawImage>();
+    fit.targetImage = Spawn<engine::RawImage>();
+    fit.targetImage->GetTransform().SetSizeDelta({7, 9});
+    fit.SetTargetSize(100);
+    fit.SetNativeSize();
+    EXPECT_EQ(fit.targetImage->GetTransform().Size(), Vector2(7, 9));
+    fit.targetImage->SetTexture(std::make_shared<engine::Texture>(engine::Bitmap(15, 30)));
+    fit.SetNativeSize();
+    EXPECT_EQ(fit.targetImage->GetTransform().Size(), Vector2(50, 100));
+}
+
+TEST_F(Widgets, ARandomBackgroundIsAnyOfTheFirstFourAndNeverTheFifth) {
+    std::vector<engine::SpritePtr> sprites;
+    for (const char* name : {"check", "close", "music", "sound", "heart"}) sprites.push_back(scenes::Icon(name));
+    std::set<engine::SpritePtr> shown;
+    for (int i = 0; i < 100; ++i) {
+        auto& background = Spawn<RandomBg>();
+        background.FadeBackgroundImage = Spawn<engine::Image>();
+        background.RandomImage = sprites;
+        RunFrames();
+        shown.insert(background.FadeBackgroundImage->GetSprite());
+    }
+    EXPECT_EQ(shown, std::set(sprites.begin(), sprites.begin() + 4));
 }
 
 TEST_F(Widgets, GrowingStartsFromNothingAndEndsWhereItWasAsked) {
