@@ -7,6 +7,13 @@
 #include "engine/platform/application.h"
 #include "engine/render/display.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Closing the window unloads the GL driver, and the leak checker would then report what the driver's globals held.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace host {
 namespace {
 using namespace engine;
