@@ -3,7 +3,6 @@
 #include "engine/platform/application.h"
 
 void Shop::Start() {
-    constexpr int kFromLeft = 108, kFromTop = 283;
     const int halfWidth = engine::Screen::Width() / 2, halfHeight = engine::Screen::Height() / 2;
     shop_posx = static_cast<float>(kFromLeft - halfWidth);
     shop_posy = static_cast<float>(halfHeight - kFromTop);

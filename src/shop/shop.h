@@ -6,6 +6,8 @@
 // middle of the screen, one unit to the pixel.
 class Shop : public engine::Component {
 public:
+    static constexpr int kFromLeft = 108, kFromTop = 283;
+
     engine::Ref<engine::Image> ShopImage() const { return shopImage; }
     void SetShopImage(engine::Ref<engine::Image> image) { shopImage = image; }
     float Shop_posx() const { return shop_posx; }

@@ -8,7 +8,6 @@
 #include "engine/ui/layout/layout_group.h"
 #include "scenes/item_cell.h"
 #include "shop/product_manager.h"
-#include "shop/shop.h"
 #include "shop/shop_btn_event.h"
 #include "shop/shop_db.h"
 

@@ -1,7 +1,9 @@
 #include "app/widgets/pop_in.h"
+#include "engine/platform/application.h"
 #include "scenes/item_cell.h"
 #include "scenes/settings/settings.h"
 #include "scenes/studio/panels.h"
+#include "shop/shop.h"
 #include "studio/editing/studio_object_trash_image.h"
 #include "studio/menu/studio_ui_show.h"
 
@@ -14,9 +16,19 @@ using namespace GameStudio;
 constexpr float kDrawerPeek = 44;
 
 // Row 0 is the one just below the banner.
+// The shop's button keeps its distance from the corner in pixels, so all four corner buttons are placed in pixels.
+// Where the banner is taller than on the reference screen, they move down with it.
+GameObject& AddCorners(GameObject& root) {
+    const float drop = std::max(0.0F, Shop::kFromTop * (1 - 1 / MenuScale()));
+    GameObject& corners = AddNode(root, "corners", Centered(engine::Screen::Size(), {0, -drop}));
+    corners.GetTransform().SetLocalScale(engine::Vector3(1 / MenuScale()));
+    return corners;
+}
+
 Box CornerButton(Vector2 corner, int row) {
     const float inward = corner == anchor::kTopLeft ? 1 : -1;
-    return At(corner, {36 * inward, -kBannerHeight - 28 - 164.0F * static_cast<float>(row)}, kRoundButtonSize);
+    const Vector2 middle{Shop::kFromLeft * inward, -Shop::kFromTop - 164 * MenuScale() * static_cast<float>(row)};
+    return {corner, corner, middle - kRoundButtonSize / 2.0F, middle + kRoundButtonSize / 2.0F};
 }
 
 // Over the drawer, where no object can be picked up: so a press that does not move never ends in it.
@@ -35,13 +47,18 @@ GameObject& AddTrash(GameObject& parent) {
 
 Menus AddMenus(StudioManager& manager) {
     GameObject& root = AddCanvas("studio.menus", kMenuOrder);
-    engine::Button& shop = AddRoundButton(root, "studio.shop", CornerButton(anchor::kTopLeft, 0), "shop", color::kPink);
+    GameObject& corners = AddCorners(root);
+    engine::Button& shop =
+        AddRoundButton(corners, "studio.shop", CornerButton(anchor::kTopLeft, 0), "shop", color::kPink);
     engine::Button& reset =
-        AddRoundButton(root, "studio.reset", CornerButton(anchor::kTopLeft, 1), "reset", color::kMint);
+        AddRoundButton(corners, "studio.reset", CornerButton(anchor::kTopLeft, 1), "reset", color::kMint);
     reset.onClick.Add(&manager, &StudioManager::OnClickResetStudio);
-    engine::Button& settings = AddSettingsButton(root, CornerButton(anchor::kTopRight, 0));
+    engine::Button& settings = AddSettingsButton(corners, CornerButton(anchor::kTopRight, 0));
     engine::Button& camera =
-        AddRoundButton(root, "studio.camera", CornerButton(anchor::kTopRight, 1), "camera", color::kPink);
+        AddRoundButton(corners, "studio.camera", CornerButton(anchor::kTopRight, 1), "camera", color::kPink);
+    for (engine::Transform* button : corners.GetTransform().Children())
+        button->SetLocalScale(engine::Vector3(MenuScale()));
+    corners.AddComponent<Shop>().SetShopImage(shop.GetComponent<engine::Image>());
 
     GameObject& drawer = AddDrawer(root, "studio.drawer", kDrawerHeight);
     AddTabs(drawer, manager);
