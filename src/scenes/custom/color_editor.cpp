@@ -1,7 +1,7 @@
 #include "app/language/text_data_container.h"
 #include "app/sound/sound_manager.h"
-#include "app/widgets/pop_in.h"
 #include "scenes/custom/custom.h"
+#include "scenes/item_cell.h"
 
 namespace scenes {
 namespace {
@@ -9,19 +9,19 @@ namespace {
 using Custom::CustomColorPopup;
 
 void AddPreview(GameObject& body, CustomColorPopup& editor) {
-    GameObject& ground = AddPanel(body, "preview", At(anchor::kTop, {0, -40}, {400, 400}), color::kMist, 56).Object();
+    GameObject& ground = AddPanel(body, "preview", At(anchor::kTopLeft, {48, -10}, {380, 380}), color::kMist, 56).Object();
     editor.colorableImage = AddPicture(ground, "colorable", Fill(32), nullptr);
     editor.coloredImage = AddPicture(ground, "colored", Fill(32), nullptr);
 }
 
 Custom::RGBProgress& AddSliders(GameObject& body) {
     auto& rgb = body.AddComponent<Custom::RGBProgress>();
-    float top = 470;
+    float top = 20;
     const auto add = [&](const std::string& channel, Color tint, auto& slider, auto& number) {
-        GameObject& row = AddNode(body, channel, TopBand(top, 100, 48));
+        GameObject& row = AddNode(body, channel, At(anchor::kTopRight, {-36, -top}, {750, 100}));
         slider = AddSlider(row, "color." + channel, Fill({0, 0, 140, 0}), tint);
         number = AddLabel(row, "value", At(anchor::kRight, {}, {130, 100}), "0", 56);
-        top += 120;
+        top += 130;
     };
     add("red", color::kCoral, rgb.rSlider, rgb.rText);
     add("green", Color::Hex(0x5fcf8f), rgb.gSlider, rgb.gText);
@@ -47,27 +47,35 @@ Custom::RGBPasteButton& AddPasteButton(GameObject& body, const Box& box) {
 CustomColorPopup& AddColorEditor(Custom::ColorButtonContainer& strip) {
     GameObject& canvas = AddCanvas("color_editor", order::kPanel);
     auto& editor = canvas.AddComponent<CustomColorPopup>();
-    const Dialog dialog = AddDialog(canvas, {1040, 1450});
-    dialog.TranslateTitle("color_title");
-    dialog.panel.AddComponent<PopIn>();
-    AddPreview(dialog.body, editor);
-    editor.rgbProgress = AddSliders(dialog.body);
+    // A second drawer over the first and the strip: the doll stays in view, to show a colour when it is applied.
+    const float height = strip.GetTransform().OffsetMax().y - 16;
+    GameObject& outside = AddNode(canvas, "outside");
+    outside.AddComponent<engine::Image>(Color::Clear());
+    GameObject& drawer = AddDrawer(canvas, "drawer", height);
+    AddTranslated(drawer, "title", TopBand(30, 110, 200), "color_title", 64);
 
-    const Vector2 half{440, 132};
-    AddPillButton(dialog.body, "color.copy", At(anchor::kBottomLeft, {48, 236}, half), "color_copy", color::kLilac,
-                  "copy")
+    GameObject& body = AddNode(drawer, "controls", Centered({1242, 720}, {0, -60}));
+    AddPreview(body, editor);
+    editor.rgbProgress = AddSliders(body);
+
+    const Vector2 half{440, 124};
+    AddPillButton(body, "color.copy", At(anchor::kBottom, {-236, 180}, half), "color_copy", color::kLilac, "copy")
         .onClick.Add(&editor, &CustomColorPopup::CopyColor);
-    editor.rgbPasteButton = AddPasteButton(dialog.body, At(anchor::kBottomRight, {-48, 236}, half));
+    editor.rgbPasteButton = AddPasteButton(body, At(anchor::kBottom, {236, 180}, half));
     editor.rgbPasteButton->button->onClick.Add(&editor, &CustomColorPopup::PasteColor);
 
-    engine::Button& apply = AddPillButton(dialog.body, "color.apply", At(anchor::kBottom, {0, 48}, {600, 152}),
-                                          "color_apply", color::kPink, "check");
+    engine::Button& apply =
+        AddPillButton(body, "color.apply", At(anchor::kBottom, {0, 12}, {600, 144}), "color_apply", color::kPink, "check");
     apply.onClick.Add(&editor, &CustomColorPopup::Apply);
     apply.onClick.Add(&strip, &Custom::ColorButtonContainer::RestoreSelectButton);
-    dialog.AddCloseButton("color.close").onClick.Add(canvas, [&canvas] {
+
+    const auto close = [&canvas] {
         SoundManager::Instance()->PlaySFX("click");
         canvas.SetActive(false);
-    });
+    };
+    AddRoundButton(drawer, "color.close", At(anchor::kTopRight, {-36, 40}, kRoundButtonSize), "close", color::kCoral)
+        .onClick.Add(canvas, close);
+    outside.AddComponent<engine::Button>().onClick.Add(canvas, close);
 
     canvas.SetActive(false);
     return editor;

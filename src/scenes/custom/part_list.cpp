@@ -14,7 +14,7 @@ void BuildPartCell(GameObject& root) {
     auto& cell = root.AddComponent<PartButton>();
     cell.normalSprite = SpriteAt("UI/cell_idle");
     cell.selectedSprite = SpriteAt("UI/cell_worn");
-    cell.swatchShape = SpriteAt("UI/circle");
+    cell.swatchShape = SpriteAt("UI/swatch");
     cell.buttonBackImage = root.AddComponent<Image>(cell.normalSprite, Image::Type::Sliced);
     MakeButton(*cell.buttonBackImage).onClick.Add(&cell, &PartButton::OnClick);
 
