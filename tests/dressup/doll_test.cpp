@@ -45,13 +45,15 @@ protected:
 
     bool ShowsBareArms() const { return doll->GetTransform().Find("layer_arm")->Object().ActiveSelf(); }
     bool Draws(const std::string& key) const {
-        return std::ranges::any_of(doll->Object().GetComponentsInChildren<SpriteRenderer>(), [&](SpriteRenderer* renderer) {
-            return renderer->GetSprite() && renderer->Object().Name().starts_with("sprite_" + key);
-        });
+        return std::ranges::any_of(
+            doll->Object().GetComponentsInChildren<SpriteRenderer>(), [&](SpriteRenderer* renderer) {
+                return renderer->GetSprite() && renderer->Object().Name().starts_with("sprite_" + key);
+            });
     }
     Bitmap CaptureAlone(const CharacterData& outfit) {
         Bitmap picture;
-        camera->LoadCapture(outfit, [&](const TexturePtr& texture) { picture = texture->Pixels(); }, 360, 512);
+        camera->LoadCapture(
+            outfit, [&](const TexturePtr& texture) { picture = texture->Pixels(); }, 360, 512);
         RunFrames();
         return picture;
     }
@@ -130,7 +132,8 @@ TEST_F(DollTest, OverlappingCapturesEachReturnTheirOwnOutfit) {
     int doneAfter = 0, frames = 0;
     TexturePtr single;
     camera->InitCaptureAll([&] { doneAfter = frames; }, 360, 512);
-    camera->LoadCapture(third, [&](TexturePtr texture) { single = std::move(texture); }, 360, 512);
+    camera->LoadCapture(
+        third, [&](TexturePtr texture) { single = std::move(texture); }, 360, 512);
     while (camera->IsRunning() && ++frames < 10) RunFrames();
 
     EXPECT_EQ(doneAfter, 2);

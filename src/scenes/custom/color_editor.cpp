@@ -9,7 +9,8 @@ namespace {
 using Custom::CustomColorPopup;
 
 void AddPreview(GameObject& body, CustomColorPopup& editor) {
-    GameObject& ground = AddPanel(body, "preview", At(anchor::kTopLeft, {48, -10}, {380, 380}), color::kMist, 56).Object();
+    GameObject& ground =
+        AddPanel(body, "preview", At(anchor::kTopLeft, {48, -10}, {380, 380}), color::kMist, 56).Object();
     editor.colorableImage = AddPicture(ground, "colorable", Fill(32), nullptr);
     editor.coloredImage = AddPicture(ground, "colored", Fill(32), nullptr);
 }
@@ -64,8 +65,8 @@ CustomColorPopup& AddColorEditor(Custom::ColorButtonContainer& strip) {
     editor.rgbPasteButton = AddPasteButton(body, At(anchor::kBottom, {236, 180}, half));
     editor.rgbPasteButton->button->onClick.Add(&editor, &CustomColorPopup::PasteColor);
 
-    engine::Button& apply =
-        AddPillButton(body, "color.apply", At(anchor::kBottom, {0, 12}, {600, 144}), "color_apply", color::kPink, "check");
+    engine::Button& apply = AddPillButton(body, "color.apply", At(anchor::kBottom, {0, 12}, {600, 144}), "color_apply",
+                                          color::kPink, "check");
     apply.onClick.Add(&editor, &CustomColorPopup::Apply);
     apply.onClick.Add(&strip, &Custom::ColorButtonContainer::RestoreSelectButton);
 

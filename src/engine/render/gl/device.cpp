@@ -6,6 +6,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/format.h"
 
@@ -95,6 +96,7 @@ void Device::DrawToWindow(const DrawList& list, const Rect& placement, Vector2In
 
 Bitmap Device::DrawToBitmap(const DrawList& list, const Rect& placement, Vector2Int size) {
     if (size.x < 1 || size.y < 1 || list.Size().x < 1 || list.Size().y < 1) return {};
+    if (!std::exchange(hasDrawn, true)) WarmUp();
     const Offscreen target(size, context.HasBgra());
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(Format("Cannot draw a picture of {} x {} pixels", size.x, size.y));
@@ -109,6 +111,18 @@ Bitmap Device::DrawToBitmap(const DrawList& list, const Rect& placement, Vector2
         for (Color32& pixel : bitmap.pixels) pixel.a = 255;  // blending may have rounded it down
     }
     return bitmap;
+}
+
+// Mesa's software rasteriser rounds a context's first picture differently from all later ones, so that one is thrown
+// away.
+void Device::WarmUp() {
+    const Rect pixel{0, 0, 1, 1};
+    Mesh quad;
+    quad.AddRect(pixel, pixel, Color::White().WithAlpha(0.5F));
+    DrawList list;
+    list.Reset(pixel.Size(), Color::Clear());
+    list.Add(quad, {}, {});
+    DrawToBitmap(list, pixel, pixel.Size());
 }
 
 void Device::Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize, TextureCache::Use use) {

@@ -23,12 +23,14 @@ private:
     void Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize, TextureCache::Use use);
     void DrawBatch(const FramePlan::Batch& batch, Vector2Int targetSize);
     void SendGeometry();
+    void WarmUp();
 
     Context context;
     TextureCache textures{context.HasBgra()};
     Shaders shaders;
     FramePlan plan;
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    bool hasDrawn = false;  // to a bitmap
 };
 
 }  // namespace engine::gl
