@@ -144,6 +144,8 @@ TEST_F(WardrobeTest, AFaultyItemIsNamed) {
     }
     Source("records/Data/StartGrant.json", R"({"data": [230005]})");
     EXPECT_THAT(Failure(), AllOf(HasSubstr("230005"), HasSubstr("must be 'ad'")));
+    Source("records/Data/StartGrant.json", R"({"data": [230006]})");
+    EXPECT_THAT(Failure(), AllOf(HasSubstr("230006"), HasSubstr("no table lists it")));
 }
 
 }  // namespace

@@ -9,9 +9,6 @@
 namespace bake {
 namespace {
 
-// Off until every granted item has been drawn.
-constexpr bool kRequireGrantedArt = false;
-
 std::vector<Colour> ReadPalette(const fs::path& file) {
     const Json record = ReadJson(file);
     std::vector<Colour> colours;
@@ -58,9 +55,8 @@ void CheckGrant(const Wardrobe& wardrobe) {
     const Json grant = ReadJson(wardrobe.records / "Data/StartGrant.json");
     for (const int code : grant.at("data")) {
         const auto item = std::ranges::find(wardrobe.items, code, &Item::code);
-        if (item == wardrobe.items.end()) {
-            if (kRequireGrantedArt) throw Error("{} is granted at the first start, but no table lists it", code);
-        } else if (item->lock != Lock::Ad) {
+        if (item == wardrobe.items.end()) throw Error("{} is granted at the first start, but no table lists it", code);
+        if (item->lock != Lock::Ad) {
             throw Error("{}: it is granted at the first start, so its lock must be 'ad'", item->Title());
         }
     }
