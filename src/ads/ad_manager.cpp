@@ -6,6 +6,7 @@
 #include "ads/funnel.h"
 #include "ads/remote_config.h"
 #include "ads/waiting.h"
+#include "app/data/web_setting.h"
 #include "app/statics/records.h"
 #include "app/user/user.h"
 #include "core/text/collection_extensions.h"
@@ -27,7 +28,6 @@ using Tidepost::Common::StringExtension::GetRemoteConfigValue;
 
 constexpr float kInterstitialWait = 5;
 constexpr int kShortestCoolDown = 5;
-constexpr const char* kStorePage = "https://store.example.com/store/apps/details?id=";
 
 struct ManagerStatics {
     engine::Ref<AdManager> singleton;
@@ -69,7 +69,8 @@ void AdManager::Init() {
     State().singleton = manager;
     manager._adapter = std::make_shared<Adapter::ApplovinAdapter>();
     engine::Log::Info("ApplovinAdapter");
-    engine::Service<engine::HeaderBidding>().SetApplicationInfo(kStorePage + engine::Application::Identifier());
+    engine::Service<engine::HeaderBidding>().SetApplicationInfo(
+        Format("{}/store/apps/details?id={}", WebSetting()["store"].AsString(), engine::Application::Identifier()));
     manager._adapter->Init();
     engine::DontDestroyOnLoad(manager.Object());
 }

@@ -60,7 +60,8 @@ TEST_F(StartUp, TheServicesComeUpInOrder) {
         "openDeferredDeepLinks=true hasAppSecret=true",
         "social.Initialize",
         "social.ReportActivation",
-        "bidding.SetApplicationInfo storePageUrl='https://store.example.com/store/apps/details?id=com.example.mirabow'",
+        "bidding.SetApplicationInfo "
+        "storePageUrl='https://store.mirabow.example/store/apps/details?id=com.example.mirabow'",
         "social.SetAdvertiserTracking enabled=true",
         "gameanalytics.UseAppVersionAsBuild",
         "gameanalytics.Initialize",

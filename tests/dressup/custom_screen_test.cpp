@@ -256,6 +256,7 @@ protected:
         Varnolt::Statics::DataBase::Parse<Varnolt::Statics::RemoteConfig>(R"([{"key":"string"},
             {"key":"IS_INTERVAL","value":"0"}, {"key":"IS_N_SECSHOW","value":"1;100"}, {"key":"IS_N_LIM_C","value":"2"},
             {"key":"IS_P_ITEMSL","value":"100"}])");
+        player.Away(10);  // past the shortest cool-down
     }
     static void Count() { Quillon::Data::User::Instance()->AddCustomCompleteCount(); }
 };

@@ -1,5 +1,6 @@
 #include "app/consent/permission_data.h"
 
+#include "app/data/web_setting.h"
 #include "core/text/collection_extensions.h"
 #include "engine/assets/resources.h"
 #include "engine/base/culture.h"
@@ -30,7 +31,7 @@ std::optional<PermissionAnswers> ReadAnswers(std::string_view stored) {
 }
 
 std::string PermissionJson::permissionJsonData() {
-    const engine::Json setting = engine::Resources::LoadJson("Setting/WebSetting").value_or(engine::Json());
+    const engine::Json setting = WebSetting();
     return engine::ReplaceAll(engine::Resources::LoadText("Olvane/PermissionJson").value_or(""), "{site}",
                               setting["site"].AsString());
 }

@@ -1,10 +1,10 @@
 #include "scenes/title/title.h"
 
+#include "app/data/web_setting.h"
 #include "app/screens/studio_open_btn.h"
 #include "app/screens/title_cross_marketing.h"
 #include "app/screens/title_manager.h"
 #include "app/widgets/pop_in.h"
-#include "engine/assets/resources.h"
 #include "scenes/popups/popups.h"
 #include "scenes/settings/settings.h"
 #include "scenes/theme.h"
@@ -76,7 +76,7 @@ void AddCrossMarketing(GameObject& canvas) {
 
     auto& marketing = icon.Object().AddComponent<TitleCrossMarketing>();
     marketing.CrossMarketingImage = icon;
-    const engine::Json setting = engine::Resources::LoadJson("Setting/WebSetting").value_or(engine::Json());
+    const engine::Json setting = WebSetting();
     for (const engine::Json& link : setting["crossLinks"].Items()) {
         marketing.crossLinkInfos.push_back(
             {SpriteAt(link["icon"].AsString()), link["linkForAOS"].AsString(), link["linkForiOS"].AsString()});
