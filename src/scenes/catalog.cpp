@@ -4,6 +4,7 @@
 #include "scenes/consent/consent_view.h"
 #include "scenes/custom/custom.h"
 #include "scenes/fade.h"
+#include "scenes/loading_view.h"
 #include "scenes/studio/studio.h"
 #include "scenes/title/title.h"
 
@@ -23,6 +24,7 @@ engine::Catalog MakeCatalog() {
 
     AddAdTestTemplate(catalog);
     AddConsentTemplates(catalog);
+    AddLoadingTemplate(catalog);
     return catalog;
 }
 

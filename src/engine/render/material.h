@@ -10,11 +10,16 @@
 
 namespace engine {
 
+class Texture;
+
 // Named properties that say how something is drawn. Text reads "_FaceDilate" and "_OutlineWidth" (both in ems) and
 // "_OutlineColor"; other graphics may define their own.
 class Material {
 public:
     explicit Material(std::string name = {}) : name(std::move(name)) {}
+
+    // The picture of what has none of its own, such as particles.
+    std::shared_ptr<Texture> mainTexture;
 
     const std::string& Name() const { return name; }
 
