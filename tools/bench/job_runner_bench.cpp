@@ -29,7 +29,7 @@ namespace {
 
 using Varnolt::Util::UpdateService;
 
-constexpr int kFewJobs = 100, kStepsTimed = 200'000;
+constexpr int kFewJobs = 100, kStepsTimed = 50'000, kSamples = 100;
 
 struct EndlessJob : Varnolt::Util::IUpdateJob {
     bool Advance() override { return ++steps > 0; }
@@ -55,7 +55,9 @@ PassCost MeasurePasses(int jobs) {
         for (int i = 0; i < kStepsTimed / jobs; ++i) world.RunUpdate();
         allocated += allocations - before;
     };
-    const double milliseconds = Median(21, [&passes] { return Milliseconds(passes); });
+    // The fastest of many: the work is always the same, so whatever is slower was interrupted.
+    double milliseconds = Milliseconds(passes);
+    for (int i = 1; i < kSamples; ++i) milliseconds = std::min(milliseconds, Milliseconds(passes));
     return {milliseconds * 1e6 / kStepsTimed, allocated};
 }
 
