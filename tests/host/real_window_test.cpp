@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "host/window/desktop_game.h"
 #include "support/child_process.h"
@@ -12,14 +13,15 @@
 namespace {
 using engine::Format;
 
-// The UI toolkit's test scene on an X server of its own, with the X server's mouse and keyboard.
+// A program on an X server of its own, with the X server's mouse and keyboard.
 class RealWindow : public testing::Test {
 protected:
-    void SetUp() override {
+    void Start(const std::string& program) {
         ASSERT_TRUE(server.AwaitOutput("\n")) << server.errors;
         display = "DISPLAY=:" + server.output.substr(0, server.output.find('\n'));
         game.emplace(std::vector<std::string>{"env", display, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
-                                              "XMODIFIERS=", ProgramPath("ui-gallery"), "--data", folder.Path()});
+                                              "XMODIFIERS=", ProgramPath(program), "--data", folder.Path(),
+                                              "--pictures", folder / "pictures"});
         ASSERT_TRUE(game->AwaitError(host::kFirstPictureShown)) << game->errors;
         std::istringstream(Xdotool("search --name ^Mirabow$")) >> window;
     }
@@ -51,6 +53,7 @@ protected:
 };
 
 TEST_F(RealWindow, FitsTheDesktopAndAnswersMouseKeysAndSignals) {
+    ASSERT_NO_FATAL_FAILURE(Start("ui-gallery"));
     EXPECT_THAT(Xdotool("getwindowgeometry " + window), testing::HasSubstr("506x900"));
 
     // A quarter of the screen's size, with a bar of 200 pixels on either side.
@@ -70,6 +73,24 @@ TEST_F(RealWindow, FitsTheDesktopAndAnswersMouseKeysAndSignals) {
     kill(game->Id(), SIGTERM);
     EXPECT_EQ(game->Finish(), 0) << game->errors;
     EXPECT_THAT(game->errors, testing::ContainsRegex("resumed;.*paused;.*quit;"));
+}
+
+TEST_F(RealWindow, TheGameCanBeClickedThroughToANewDoll) {
+    ASSERT_NO_FATAL_FAILURE(Start("mirabow"));
+    Xdotool(Format("windowmove {0} 0 0 windowsize --sync {0} 310 552 windowfocus --sync {0}", window));
+
+    // The button that agrees to the terms, and the one that opens the studio. There, the second place adds a doll.
+    const auto hasDoll = [this] {
+        // The running game has its store locked, but what it has just committed can be seen in the journal.
+        return engine::files::Read(folder / "progress.db-wal").value_or("").find("SlotArray") != std::string::npos;
+    };
+    for (int round = 0; round < 150 && !hasDoll(); ++round)
+        Xdotool("mousemove 155 350 click 1 sleep 0.2 mousemove 155 488 click 1 sleep 0.2");
+    EXPECT_TRUE(hasDoll());
+
+    kill(game->Id(), SIGTERM);
+    EXPECT_EQ(game->Finish(), 0) << game->errors;
+    EXPECT_THAT(game->errors, testing::Not(testing::ContainsRegex(R"(\[(error|exception)\])")));
 }
 
 }  // namespace
