@@ -92,7 +92,7 @@ engine::Button& AddControls(GameObject& canvas, StudioScreenShot& controller) {
 
 NoticeBar& AddNoticeBar() {
     GameObject& canvas = AddCanvas("notice", kNoticeOrder);
-    Image& ground = AddPill(canvas, "capture.notice", Centered({1100, 170}), color::kWhite);
+    Image& ground = AddPill(canvas, "capture.notice", At(anchor::kBottom, {0, 396}, {1100, 170}), color::kWhite);
     ground.raycastTarget = false;
     // The bar fades its colour from white, so the hue is in the tint.
     ground.tint = color::kInk;

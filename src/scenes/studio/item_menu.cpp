@@ -23,8 +23,8 @@ struct Close {
 };
 const Close kCloseUps[] = {
     {StudioObjectType::BACKGROUND, {1.25F, 1.25F * 1.6F / 1.3F}, {0, 0}, color::kMist},
-    {StudioObjectType::PATTERN, {3, 3}, {0, 100}, Color::Hex(0xb3a6e6)},
-    {StudioObjectType::TOPDECO, {2.2F, 2.2F}, {0, 0}, Color::Hex(0xd5ebff)},
+    {StudioObjectType::PATTERN, {4.6F, 4.6F}, {0, 0}, Color::Hex(0xb3a6e6)},
+    {StudioObjectType::TOPDECO, {2.2F, 2.2F}, {0, 30}, Color::Hex(0xd5ebff)},
 };
 
 class ItemCell : public StudioObjectButton {

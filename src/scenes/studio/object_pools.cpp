@@ -30,12 +30,16 @@ void Furnish(Sticker& sticker) {
 }
 
 void Furnish(SpeechBubble& bubble) {
-    constexpr float kFontSize = 34;
+    // A new bubble is placed at twice this, which should leave most of a doll in view.
+    constexpr engine::Vector3 kScale(0.7F);
+    constexpr float kFontSize = 40;
     GameObject& object = bubble.Object();
     bubble.bubbleImage = AddEmptyImage(object, "picture");
+    bubble.bubbleImage->GetTransform().SetLocalScale(kScale);
 
     // The bubble grows for a long text, so the letters need not shrink.
     engine::Text& text = AddLabel(object, "text", Centered({}), "", kFontSize);
+    text.GetTransform().SetLocalScale(kScale);
     text.SetShrinkToFit(0);
     text.SetLineSpacing(0.85F);
     bubble.showText = text;
@@ -49,7 +53,7 @@ void Furnish(SpeechBubble& bubble) {
     auto& field = area.AddComponent<engine::InputField>();
     field.textComponent = text;
     field.placeholder = prompt;
-    field.characterLimit = 80;
+    field.characterLimit = 100;
     field.onValueChanged.Add(bubble, [&bubble](const std::string&) { bubble.SetRectToText(); });
     bubble.inputField = field;
 }

@@ -1,6 +1,5 @@
 #include "app/widgets/vertical_gradient.h"
 #include "engine/platform/application.h"
-#include "scenes/item_cell.h"
 #include "scenes/studio/panels.h"
 #include "scenes/studio/photo.h"
 #include "studio/editing/studio_object_scaler.h"
@@ -40,7 +39,7 @@ Pattern& AddPattern(GameObject& picture) {
 
 TopDeco& AddTopDeco(GameObject& picture) {
     engine::Image& image = AddEmptyLayer(picture, "studio.topdeco", Fill());
-    image.GetTransform().Place(anchor::kTop, {0, -kBannerHeight * MenuScale()}, {});
+    image.GetTransform().Place(anchor::kTop, {}, {});
     auto& decoration = image.Object().AddComponent<TopDeco>();
     decoration.topdecoImage = image;
     decoration.nativeSizeImage = AddSizeFitter(image);

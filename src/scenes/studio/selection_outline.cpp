@@ -32,6 +32,7 @@ void AddSelectionOutline(StudioManager& manager, Areas obstacles) {
     scaler.handle = addButton("selection.handle", "handle", color::kPink, anchor::kBottomRight)
                         .Object()
                         .AddComponent<StudioObjectScalerHandle>();
+    scaler.handle->home = reachable.buttons.back().home;
     addButton("selection.delete", "close", color::kCoral, anchor::kTopLeft)
         .onClick.Add(&scaler, &StudioObjectScaler::SetDisable);
     WithClick(addButton("selection.flip", "flip", color::kLilac, anchor::kTopRight))

@@ -8,13 +8,22 @@ namespace GameStudio {
 // A grip that goes wherever it is dragged.
 class StudioObjectScalerHandle : public engine::Component, public engine::IDragHandler {
 public:
+    // Where it belongs, if it may be shown elsewhere to stay within reach. A drag then starts from there.
+    engine::Ref<engine::Transform> home;
     // With its new position.
     engine::Event<engine::Vector2> DragEvent;
 
-    void OnDrag(const engine::PointerEvent& event) override {
-        GetTransform().SetPosition({event.position, 0});
-        DragEvent.Raise(event.position);
+    void OnPotentialDrag(const engine::PointerEvent& /*event*/) override {
+        toHome = home ? engine::Vector2(home->Position() - GetTransform().Position()) : engine::Vector2();
+        if (engine::Length(toHome) < 1) toHome = {};
     }
+    void OnDrag(const engine::PointerEvent& event) override {
+        GetTransform().SetPosition({event.position + toHome, 0});
+        DragEvent.Raise(event.position + toHome);
+    }
+
+private:
+    engine::Vector2 toHome;
 };
 
 }  // namespace GameStudio

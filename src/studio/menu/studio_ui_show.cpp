@@ -8,8 +8,10 @@ using namespace engine;
 
 void SlideMenuTo(Transform& menu, const Transform& target) {
     constexpr float kSeconds = 0.4F;
-    engine::Tween::KillAll(menu);
-    engine::Tween::Move(menu, {menu.Position().x, target.Position().y, menu.Position().z}, kSeconds);
+    // In the parent's space, since that may be sliding too.
+    const float height = menu.Parent()->InverseTransformPoint(target.Position()).y;
+    Tween::KillAll(menu);
+    Tween::LocalMove(menu, {menu.LocalPosition().x, height, 0}, kSeconds);
 }
 
 void StudioUIShow::FindSpeechTab() {

@@ -57,8 +57,8 @@ void SpeechBubble::Enlarge(float factor) {
     picture.SetSize(bubbleImage->GetSprite()->Size() * factor);
     // The selection outline is centred on the origin, so the touch area reaches as far above it as the tail does below.
     const Rect drawn = picture.LocalRect();
-    raycastedRectTransform->SetSize(2.0F *
-                                    Vector2(std::max(-drawn.x, drawn.Max().x), std::max(-drawn.y, drawn.Max().y)));
+    const Vector2 reach(std::max(-drawn.x, drawn.Max().x), std::max(-drawn.y, drawn.Max().y));
+    raycastedRectTransform->SetSize(2.0F * reach * Vector2(picture.LocalScale()));
 }
 
 void SpeechBubble::Flip() {
