@@ -1,0 +1,146 @@
+#include "app/language/language_manager.h"
+#include "dressup/custom/custom_manager.h"
+#include "dressup/doll/character_slot_data.h"
+#include "engine/assets/resources.h"
+#include "studio/hub/studio_character_button.h"
+#include "studio/objects/character_image.h"
+#include "studio/objects/spawners.h"
+#include "studio_fixture.h"
+#include "support/text_faults.h"
+
+namespace {
+
+using namespace engine;
+using namespace GameStudio;
+using studio_setup::Outfit;
+using testing::IsEmpty;
+
+class StudioHub : public StudioTest {
+protected:
+    static bool IsLocked(int index) {
+        return drive::Find(Cell(index))->GetComponent<StudioAdsButton>()->dimObject->ActiveSelf();
+    }
+};
+
+TEST_F(StudioHub, TheTwentiethDollIsAddedAndShownButNoMore) {
+    studio_setup::StoreDolls(19);
+    Open();
+    player.Tap("studio.add_doll");
+    player.Tap("custom.save");
+    EXPECT_EQ(CustomManager::CustomIndex(), 19);
+    player.Tap("popup.yes");
+    studio_setup::AwaitRestore(player);
+    EXPECT_LE(drive::Find("studio.doll#19")->GetTransform().WorldBounds().Max().x, 1242.1F);
+
+    player.Tap("studio.add_doll");
+    player.Tap("popup.confirm");
+    player.Until("studio.add_doll");
+    EXPECT_EQ(CharacterSlotData::CharacterDatas().size(), 20);
+}
+
+TEST_F(StudioHub, ARemovalTakesThatDollOnlyAndTheOthersKeepTheirButtons) {
+    studio_setup::StoreDolls(3);
+    Open();
+    auto& second = Await<StudioCharacterButton>("studio.doll#1");
+    player.Tap("studio.doll.remove#1");
+    player.Tap("popup.no");
+    player.Tap("studio.doll.remove#1");
+    player.Tap("popup.yes");
+    // What a second confirmation, given while the first one's ad was pending, ends in.
+    second.RemoveSlot(CallbackResult::SUCCESS);
+    ASSERT_EQ(CharacterSlotData::CharacterDatas().size(), 2);
+
+    player.Tap("studio.doll#1");
+    EXPECT_EQ(StudioObjectScaler::GetDetectCharacterImage()->CharacterData().PartDataArray, Outfit(2).PartDataArray);
+    for (const char* button : {"studio.doll.remove#0", "studio.doll.remove#0"}) {
+        EXPECT_FALSE(IsShown("studio.invitation"));
+        player.Tap(button);
+        player.Tap("popup.yes");
+    }
+    EXPECT_TRUE(IsShown("studio.invitation"));
+    Restart();
+    EXPECT_THAT(CharacterSlotData::CharacterDatas(), IsEmpty());
+}
+
+TEST_F(StudioHub, ResetClearsAllButTheFrames) {
+    studio_setup::StoreCanvas(studio_setup::FullCanvas(Photo(80, 60)));
+    Open();
+    player.Tap("studio.reset");
+    player.Tap("popup.no");
+    EXPECT_EQ(drive::FindAll("Sticker").size(), 60);
+    player.Tap("studio.reset");
+    player.Tap("popup.yes");
+
+    StudioSaveData expected{.frameDataList = Stored().frameDataList};
+    expected.backgroundImageData = {1, ""};
+    expected.topdecoImageData = {0, ""};
+    expected.patternImageData = {0, ""};
+    EXPECT_EQ(expected.frameDataList.size(), 20);
+    EXPECT_EQ(player.Store("StudioData"), Serialize(expected));
+}
+
+TEST_F(StudioHub, TheBackKeyAsksBeforeQuitting) {
+    Open();
+    player.Back();
+    player.Tap("popup.no");
+    EXPECT_FALSE(app->QuitRequested());
+    player.Back();
+    player.Tap("popup.yes");
+    EXPECT_TRUE(app->QuitRequested());
+}
+
+TEST_F(StudioHub, TheLockTableDecidesWhatIsListedAndAVideoUnlocksOneItem) {
+    Resources::OverrideText("Setting/StudioAds", R"({"studioAdsDatas": [
+        {"StudioObjectType": 3, "Index": 1, "IsAds": true, "IsShop": true},
+        {"StudioObjectType": 3, "Index": 2, "IsAds": false, "IsShop": true},
+        {"StudioObjectType": 3, "Index": 3, "IsAds": false, "IsShop": false},
+        {"StudioObjectType": 3, "Index": 4, "IsAds": true, "IsShop": false}]})");
+    Open();
+    player.Tap("studio.tab.sticker");
+    EXPECT_TRUE(IsShown(Cell(0)) && !IsShown(Cell(1)));
+    EXPECT_TRUE(!IsLocked(2) && IsLocked(3) && IsLocked(4) && !IsLocked(5));
+    player.Tap("studio.tab.frame");
+    EXPECT_TRUE(!IsShown(Cell(0)) && !IsLocked(3));
+
+    Choose("sticker", 3);
+    player.Tap("popup.yes");
+    player.Wait(6);
+    player.Tap("ad.close");
+    player.Until("studio.tab.sticker");
+    player.Wait(0.5);
+    EXPECT_TRUE(!IsLocked(3) && IsLocked(4));
+    EXPECT_FALSE(Selected());
+    player.Tap("studio.tab.sticker");
+    EXPECT_TRUE(IsShown("new"));
+    player.Tap(Cell(3));
+    EXPECT_TRUE(Selected());
+    EXPECT_FALSE(IsShown("new"));
+}
+
+TEST_F(StudioHub, HidingTheMenusRightAfterATabChangeTakesTheListAlong) {
+    Open();
+    player.Tap("studio.tab.sticker");
+    const Transform& list = drive::Find("studio.item_list")->GetTransform();
+    const Rect shown = list.WorldBounds();
+    player.Tap("studio.hide_menus");
+    player.Wait(0.5);
+    EXPECT_LE(list.WorldBounds().Max().y, 0);
+    EXPECT_FALSE(IsShown("studio.camera") || IsShown("studio.trash"));
+    player.Tap("studio.show_menus");
+    player.Wait(0.5);
+    EXPECT_NEAR(list.WorldBounds().y, shown.y, 0.01);
+    EXPECT_TRUE(IsShown("studio.camera"));
+}
+
+TEST_F(StudioHub, ItsTextsFitInEveryLanguage) {
+    Open();
+    Studio().SpeechBubbleSpawner().Spawn(12);
+    player.Wait(5);
+    ForEachEnumerator<LanguageType>([this](std::string_view name, LanguageType language) {
+        LanguageManager::OnChangedLanguage(language);
+        player.Step();
+        EXPECT_THAT(TextFaults(), IsEmpty()) << name;
+    });
+}
+
+}  // namespace
