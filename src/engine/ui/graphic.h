@@ -47,6 +47,12 @@ protected:
     // For a graphic that needs more than one paint. The list still holds the pieces last built.
     virtual void BuildPieces(std::vector<Piece>& result);
 
+    // The pieces hold on to their picture, even one that has been replaced since they were built.
+    void ForgetPieces() {
+        pieces.clear();
+        SetVerticesDirty();
+    }
+
     template <class T>
     bool Change(T& field, T value) {
         if (field == value) return false;

@@ -34,6 +34,7 @@ public:
     LayoutSizes Measure(Axis axis) override;
 
 protected:
+    void OnDisable() override { ForgetPieces(); }
     void BuildMesh(Mesh& mesh, Paint& paint) override;
 
 private:

@@ -23,6 +23,7 @@ public:
     }
 
 protected:
+    void OnDisable() override { ForgetPieces(); }
     void BuildMesh(Mesh& mesh, Paint& paint) override {
         mesh.AddRect(GetTransform().LocalRect(), uvRect, Color::White());
         paint.texture = texture;
