@@ -62,10 +62,13 @@ std::size_t TextureCache::Prepare(std::span<const FramePlan::Batch> batches, Use
     std::size_t count = 0, pixels = 0;
     while (count < batches.size() && (use == Use::Again || pixels < kMostPixelsForOnce)) {
         const TextureLevel& level = OrWhite(batches[count++].state.level);
-        if (Refresh(level)) continue;
-        missing.push_back(&level);
-        const Vector2Int size = SizeOf(level);
-        pixels += static_cast<std::size_t>(size.x) * size.y;
+        // Those already here count too. Mesa rounds a little differently according to what is drawn together, so the
+        // portions of a picture must not depend on what the cache happens to hold.
+        if (copies[{level.texture.get(), level.halvings}].lastUsed != frame) {
+            const Vector2Int size = SizeOf(level);
+            pixels += static_cast<std::size_t>(size.x) * size.y;
+        }
+        if (!Refresh(level)) missing.push_back(&level);
     }
     if (!missing.empty()) Load(missing);
     return count;
