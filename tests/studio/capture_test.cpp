@@ -152,8 +152,10 @@ TEST_F(StudioCapture, TheModeSwapTurnsTheOtherShutterIntoItsSmallButton) {
     swap.toScreenShotOriginTransform->SetPosition({-200, 0, 0});
     const auto shown = [&swap] {
         std::string letters;
-        for (const auto& [part, letter] : {std::pair(swap.screenShotButton, 'P'), {swap.gifCaptureButton, 'G'},
-                                           {swap.toScreenShotButton, 'p'}, {swap.toGifCaptureButton, 'g'}}) {
+        for (const auto& [part, letter] : {std::pair(swap.screenShotButton, 'P'),
+                                           {swap.gifCaptureButton, 'G'},
+                                           {swap.toScreenShotButton, 'p'},
+                                           {swap.toGifCaptureButton, 'g'}}) {
             if (part->Object().ActiveSelf()) letters += letter;
         }
         return letters;

@@ -48,8 +48,7 @@ TEST_F(StudioEditing, APressBringsAnObjectForwardAndTheArrowsMoveItOneStep) {
 
     player.Tap(Middle(first));
     EXPECT_EQ(Selected(), Ref(first));
-    for (const auto& [button, place] :
-         {std::pair("front", 6), {"back", 5}, {"back", 4}, {"back", 4}, {"front", 5}}) {
+    for (const auto& [button, place] : {std::pair("front", 6), {"back", 5}, {"back", 4}, {"back", 4}, {"front", 5}}) {
         player.Tap(std::string("selection.") + button);
         EXPECT_EQ(first.GetTransform().SiblingIndex(), place);
     }
@@ -62,7 +61,8 @@ TEST_F(StudioEditing, TheHandleTurnsSnapsAndScalesWithinLimits) {
     struct Case {
         float angle, scale, endAngle, endScale;
     };
-    for (const Case& c : {Case{93, 2, 90, 2}, {87, 2, 87, 2}, {359, 0.5F, 359, 0.75F}, {4, 1.5F, 0, 1.5F}, {135, 6, 135, 5}}) {
+    for (const Case& c :
+         {Case{93, 2, 90, 2}, {87, 2, 87, 2}, {359, 0.5F, 359, 0.75F}, {4, 1.5F, 0, 1.5F}, {135, 6, 135, 5}}) {
         player.Drag("selection.handle", Middle(sticker) + Vector2(Euler({0, 0, c.angle}) * corner) * c.scale);
         EXPECT_NEAR(sticker.GetTransform().EulerAngles().z, c.endAngle, 0.01);
         EXPECT_NEAR(sticker.GetTransform().LocalScale().x, -c.endScale, 0.001);

@@ -40,8 +40,9 @@ TEST_F(StudioPhotos, TheBackgroundChangesOnlyWhenAPhotoHasLoaded) {
     EXPECT_EQ(image.GetSprite()->Name(), "studio_background_3");
     EXPECT_EQ(Stored().backgroundImageData->index, 3);
 
-    for (const auto& [photo, fitted] :
-         {std::pair<Vector2Int, Vector2>({400, 300}, {1080, 810}), {{300, 400}, {1440, 1920}}, {{64, 64}, {1920, 1920}}}) {
+    for (const auto& [photo, fitted] : {std::pair<Vector2Int, Vector2>({400, 300}, {1080, 810}),
+                                        {{300, 400}, {1440, 1920}},
+                                        {{64, 64}, {1920, 1920}}}) {
         ChoosePhoto("background", 0, Photo(photo.x, photo.y));
         EXPECT_EQ(image.GetTransform().Size(), fitted);
         EXPECT_EQ(Stored().backgroundImageData->index, 0);
@@ -97,8 +98,8 @@ TEST_F(StudioPhotos, EveryKindOfBadFileEndsAsFail) {
 
     auto& loader = Spawn<GalleryImageLoader>();
     std::vector<CallbackResult> results;
-    loader.bringImageWithPathCallback.Add(
-        loader, [&results](CallbackResult result, const TexturePtr&, const std::string&) { results.push_back(result); });
+    loader.bringImageWithPathCallback.Add(loader, [&results](CallbackResult result, const TexturePtr&,
+                                                             const std::string&) { results.push_back(result); });
     for (const char* name : {"missing.png", "cut.jpg", "words.png", "huge.jpg", "."})
         loader.CallbackImageFromGallery(folder / name);
     loader.CallbackImageFromGallery("");

@@ -25,11 +25,13 @@ TEST_F(StudioSaving, TheDocumentHasItsExactForm) {
     studio_setup::StoreDolls(1);
     Open();
     Deselect();
-    const std::string layers = R"("backgroundImageData":{"index":1,"path":""},"topdecoImageData":{"index":0,"path":""},)"
-                               R"("patternImageData":{"index":0,"path":""}})";
-    EXPECT_EQ(player.Store("StudioData"),
-              R"({"studioObjectDataList":[],"characterImageDataList":[],"speechBubbleDataList":[],"frameDataList":[],)" +
-                  layers);
+    const std::string layers =
+        R"("backgroundImageData":{"index":1,"path":""},"topdecoImageData":{"index":0,"path":""},)"
+        R"("patternImageData":{"index":0,"path":""}})";
+    EXPECT_EQ(
+        player.Store("StudioData"),
+        R"({"studioObjectDataList":[],"characterImageDataList":[],"speechBubbleDataList":[],"frameDataList":[],)" +
+            layers);
 
     player.Tap("studio.doll");
     Choose("sticker", 2);

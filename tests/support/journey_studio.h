@@ -21,8 +21,8 @@ void StoreCanvas(const GameStudio::StudioSaveData& canvas);
 
 // Writes a colourful JPEG, and returns its path.
 std::string WritePhoto(const std::string& path, int width, int height);
-// Every pool full, at the sizes that new objects have, turned a little and spread over the screen, with all three layers
-// in use. The frames hold that photo, and a doll lies on top.
+// Every pool full, at the sizes that new objects have, turned a little and spread over the screen, with all three
+// layers in use. The frames hold that photo, and a doll lies on top.
 GameStudio::StudioSaveData FullCanvas(const std::string& photo);
 
 }  // namespace studio_setup

@@ -13,7 +13,7 @@ namespace {
 using namespace GameStudio;
 using engine::Image;
 
-constexpr int kBoxOrder = order::kPanel, kControlsOrder = order::kPanel + 1, kNoticeOrder = order::kPanel + 2;
+constexpr int kBoxOrder = kMenuOrder + 1, kControlsOrder = kMenuOrder + 2, kNoticeOrder = kMenuOrder + 3;
 
 // The whole edge can be taken hold of; the grip shows that.
 StudioCaptureBoxHandle& AddHandle(GameObject& parent, std::string name) {
