@@ -124,6 +124,18 @@ TEST_F(StudioCapture, ASaveThatOutlastsTheFailTimerStillHasNoInterface) {
     EXPECT_TRUE(IsShown("settings.close"));
 }
 
+TEST_F(StudioCapture, TheBackKeyAroundTheShutterAsksOnceTheInterfaceIsBack) {
+    OpenCamera();
+    for (const int framesLate : {0, 1}) {
+        SCOPED_TRACE(framesLate);
+        player.Press("capture.shutter");
+        app->Feed(input::PointerButton{Input::PointerPosition(), false});
+        RunFrames(framesLate);
+        player.Back();
+        player.Tap("popup.no");
+    }
+}
+
 TEST_F(StudioCapture, SharingOffersTheBoxAndRecoversFromAFileThatCannotBeWritten) {
     OpenCamera();
     player.Tap("capture.hashtag");

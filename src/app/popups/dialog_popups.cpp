@@ -9,12 +9,18 @@ void DialogPopupCanvas::Open(const std::string& title, const std::string& conten
     engine::Tween::KillAll(*contentBgTr);
     titleText->SetText(title);
     contentText->SetText(contents);
-    StartCoroutine(GrowPanel());
+    isWaitingToGrow = true;
+    if (IsActiveAndEnabled()) StartCoroutine(GrowPanel());
+}
+
+void DialogPopupCanvas::OnEnable() {
+    if (isWaitingToGrow) StartCoroutine(GrowPanel());
 }
 
 engine::Routine DialogPopupCanvas::GrowPanel() {
     contentBgTr->SetLocalScale(engine::Vector3(0));
     co_yield engine::NextFrame{};
+    isWaitingToGrow = false;
     engine::Tween::Scale(*contentBgTr, engine::Vector3(1), 0.2F).SetEase(engine::Ease::OutQuart);
 }
 

@@ -11,9 +11,13 @@ public:
 
 protected:
     void Open(const std::string& title, const std::string& contents);
+    void OnEnable() override;
 
 private:
     engine::Routine GrowPanel();
+
+    // It may be opened while the interface above it is hidden, or be hidden before its next frame.
+    bool isWaitingToGrow = false;
 };
 
 // A question. Only the callback of the latest show hears the answer.
