@@ -71,13 +71,13 @@ void RandomPlayer::Install() {
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
     photos.Restock();
     UseHandset({screen, language, region});
-    if (trail.Actions() == 1 || dice.OneIn(8)) FillDollList();
+    if (!screensSeen.contains("notice") || dice.OneIn(12)) FillDollList();
 }
 
 // Chance alone removes dolls as fast as it makes them, and would never meet the limit.
 void RandomPlayer::FillDollList() {
-    trail.Note("start with all dolls but one");
-    while (std::ssize(CharacterSlotData::CharacterDatas()) < StudioManager::kMaxDolls - 1)
+    trail.Note("start with a full doll list");
+    while (std::ssize(CharacterSlotData::CharacterDatas()) < StudioManager::kMaxDolls)
         CharacterSlotData::AddCharacter();
     CharacterSlotData::Save();
     Restart();

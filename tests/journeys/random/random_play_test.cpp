@@ -9,7 +9,7 @@ namespace {
 constexpr int kShortRun = 3000;
 // A run that has missed a screen by its last action goes on, for this many at most.
 constexpr int kMostExtraActions = 20'000;
-constexpr int kActionsBetweenReturns = 250;
+constexpr int kActionsBetweenReturns = 250, kActionsBetweenComparisons = 2000;
 
 std::uint64_t Setting(const char* variable, std::uint64_t otherwise) {
     const char* value = std::getenv(variable);
@@ -25,6 +25,7 @@ protected:
     void PlayOne() {
         Act();
         if (trail.Actions() % kActionsBetweenReturns == 0) ReturnToStudio();
+        if (trail.Actions() % kActionsBetweenComparisons == 0) ExpectARestartToKeepEverything();
         // Nothing that this player does is an excuse for an error.
         for (const engine::LogLine& line : std::exchange(log, {})) {
             if (line.type >= engine::LogType::Error)

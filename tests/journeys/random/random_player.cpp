@@ -14,9 +14,9 @@ constexpr int kInstallationLength = 4000;
 
 // Chosen that many times less often: they take long, or undo what the play has built up.
 constexpr std::pair<std::string_view, int> kRareControls[] = {
-    {"capture.shutter", 8},  {"capture.share", 8},     {"studio.reset", 4},  {"studio.add_doll", 3},
-    {"studio.doll.edit", 3}, {"studio.invitation", 3}, {"settings.open", 3}, {"studio.shop", 3},
-    {"studio.camera", 3},    {"studio.hide_menus", 3}, {"custom.exit", 2},
+    {"capture.shutter", 8},  {"capture.share", 8},     {"studio.reset", 4},  {"studio.add_doll", 8},
+    {"studio.doll.edit", 8}, {"studio.invitation", 8}, {"settings.open", 3}, {"studio.shop", 3},
+    {"studio.camera", 3},    {"studio.hide_menus", 3}, {"custom.exit", 6},   {"custom.save", 6},
 };
 
 }  // namespace

@@ -19,6 +19,8 @@ protected:
     void Act();
     // Closes whatever is open, as a patient player would, and sees the plain studio answer. Throws if it cannot.
     void ReturnToStudio();
+    // Throws if the dolls or the canvas come back changed.
+    void ExpectARestartToKeepEverything();
 
     void Configure(engine::EngineConfig& config) override;
 
