@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/texture.h"
 #include "host/phone/desktop_device.h"
 #include "support/engine_test.h"
 
@@ -60,6 +63,24 @@ TEST_F(GalleryTest, ListsPicturesOnlyAndSurvivesALoopOfLinks) {
 TEST_F(GalleryTest, LoadingTellsAMissingFileFromABrokenOne) {
     EXPECT_THROW(Gallery::LoadImageAtPath(pictures + "/gone.png"), FileNotFoundError);
     EXPECT_EQ(Gallery::LoadImageAtPath(Save("not a picture")), nullptr);
+}
+
+// A file's name is bytes; a stored document holds text. What the gallery hands out must be both.
+TEST_F(GalleryTest, EveryPathItHandsOutSurvivesAStoredDocumentAndLoads) {
+    const std::string png = EncodePng(Bitmap(2, 2, {255, 0, 0, 255}));
+    for (const char* name : {"/caf\xe9.png", "/plain.png", "/%41 100%.png", "/\"\xea\xb0\x80\" \x01.png"})
+        ASSERT_TRUE(files::Write(pictures + name, png)) << name;
+
+    const auto paths = Service<Gallery>().ImagePaths(Gallery::Volume::External);
+    ASSERT_EQ(paths.size(), 4U);
+    EXPECT_THAT(paths, testing::Contains(pictures + "/plain.png"));
+    for (const std::string& path : paths) {
+        const auto stored = Json::Parse(Json(path).Dump());
+        ASSERT_TRUE(stored) << path;
+        EXPECT_EQ(stored->AsString(), path);
+        const auto texture = Gallery::LoadImageAtPath(stored->AsString());
+        ASSERT_NE(texture, nullptr) << path;
+    }
 }
 
 using PhoneTest = EngineTest;

@@ -159,7 +159,7 @@ void Driver::Until(const std::function<bool()>& isMet, std::string_view awaited)
 }
 
 void Driver::Pick(const std::string& file) {
-    AnswerPick(std::filesystem::absolute(file));
+    AnswerPick(engine::Gallery::PathText(std::filesystem::absolute(file)));
 }
 
 void Driver::CancelPick() {

@@ -50,8 +50,13 @@ public:
     virtual std::vector<std::string> ImagePaths(Volume volume) const = 0;
 
     // Upright, and no larger than a texture can be. None for a file that is no picture; throws FileNotFoundError for
-    // one that is missing.
+    // one that is missing. The path is one that the gallery handed out.
     static std::shared_ptr<Texture> LoadImageAtPath(const std::string& path);
+
+    // A gallery's path is text that a stored document can hold. A file's name need not be UTF-8, so such a path is
+    // handed out marked and escaped; every other path is the file's own.
+    static std::string PathText(const std::string& filePath);
+    static std::string FilePath(std::string_view pathText);
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ std::string_view PermissionFor(engine::Gallery::Access access) {
 
 void CollectPictures(const fs::path& folder, std::vector<std::string>& paths) {
     const FolderListing listing = ListPictures(folder);
-    paths.insert(paths.end(), listing.pictures.begin(), listing.pictures.end());
+    for (const fs::path& picture : listing.pictures) paths.push_back(engine::Gallery::PathText(picture));
     std::error_code ignored;
     for (const fs::path& inner : listing.folders) {
         if (!fs::is_symlink(inner, ignored)) CollectPictures(inner, paths);

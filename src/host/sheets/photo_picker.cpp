@@ -94,7 +94,7 @@ void PhotoPicker::BuildCell(GameObject& object) {
             trail.push_back(cell.path);
             List(Scroll::ToStart);
         } else if (!cell.broken->ActiveSelf()) {
-            Answer(cell.path);
+            Answer(engine::Gallery::PathText(cell.path));
         }
     });
 }

@@ -51,7 +51,8 @@ void RandomPlayer::DisturbPhotos(const View& /*view*/) {
 void RandomPlayer::AnswerPicker() {
     const auto path = dice.OneIn(5) ? std::nullopt : std::optional(photos.AnyPath(dice));
     trail.Note("pick " + path.value_or("nothing"));
-    phone.gallery->AnswerPick(path);
+    // As the picker answers: with the path as the gallery hands it out.
+    phone.gallery->AnswerPick(path ? std::optional(engine::Gallery::PathText(*path)) : std::nullopt);
     Frames(dice.Below(2));
 }
 
