@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/data/custom_counter.h"
+#include "app/statics/data_base.h"
 #include "dressup/items/inventory.h"
 #include "dressup/items/lock_tables.h"
 #include "dressup/items/new_item_data.h"
@@ -82,6 +84,29 @@ TEST_F(ItemsTest, RowsAreListedFreeThenAdLockedThenPackage) {
     std::vector<int> codes;
     for (const auto& row : Data::PartAdsDataParse::Instance().GetPartArray("top")) codes.push_back(row.Index);
     EXPECT_THAT(codes, testing::ElementsAre(103, 110, 101, 104));
+}
+
+TEST_F(ItemsTest, SavedCustomisationsAreCountedUpToTheRemoteLimit) {
+    const struct {
+        const char* config;
+        int count;
+    } cases[] = {{R"({"key":"IS_N_LIM_C","value":"3"})", 3},
+                 {R"({"key":"IS_N_LIM_C","value":"abc"})", 0},
+                 {R"({"key":"IS_ON","value":"1"})", 0}};
+    for (const auto& [config, limit] : cases) {
+        Varnolt::Statics::DataBase::Parse<Varnolt::Statics::RemoteConfig>(R"([{"key":"string"},)" +
+                                                                          std::string(config) + "]");
+        ProgressStore().DeleteKey(Quillon::Data::User::KEY_CUSTOMCOMPLETE_COUNT);
+        auto& counter = Spawn<Quillon::Data::User>();
+        for (int saves = 0; saves < limit; ++saves) {
+            EXPECT_FALSE(counter.IsCustomCompleteTimes_Ad()) << config << saves;
+            counter.AddCustomCompleteCount();
+        }
+        EXPECT_TRUE(counter.IsCustomCompleteTimes_Ad()) << config;
+        counter.AddCustomCompleteCount();
+        EXPECT_EQ(ProgressStore().GetInt(Quillon::Data::User::KEY_CUSTOMCOMPLETE_COUNT, -1), limit ? limit : -1)
+            << config;
+    }
 }
 
 }  // namespace
