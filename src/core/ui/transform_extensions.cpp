@@ -5,7 +5,7 @@
 namespace Varnolt::Util::TransformExtensions {
 namespace {
 
-// The span of the anchors, by AnchorType. The first nine are points, and serve PivotType too.
+// The span of the anchors, by AnchorType.
 // clang-format off
 constexpr std::array<engine::Rect, 16> AnchorJob{{
     {0,   1, 0, 0}, {0,   0.5, 0, 0}, {0,   0, 0, 0},
@@ -14,6 +14,13 @@ constexpr std::array<engine::Rect, 16> AnchorJob{{
     {0,   0, 0, 1}, {0.5, 0,   0, 1}, {1,   0, 0, 1},
     {0,   1, 1, 0}, {0,   0.5, 1, 0}, {0,   0, 1, 0},
     {0,   0, 1, 1},
+}};
+
+// The pivot, by PivotType.
+constexpr std::array<engine::Vector2, 9> PivotJob{{
+    {0,   1}, {0,   0.5}, {0,   0},
+    {0.5, 1}, {0.5, 0.5}, {0.5, 0},
+    {1,   1}, {1,   0.5}, {1,   0},
 }};
 // clang-format on
 
@@ -50,7 +57,7 @@ void SetAnchor(engine::RectTransform& src, const engine::Rect& rect) {
 }
 
 void SetPivot(engine::RectTransform& src, PivotType type) {
-    src.SetPivot(AnchorJob.at(static_cast<std::size_t>(type)).Min());
+    src.SetPivot(PivotJob.at(static_cast<std::size_t>(type)));
 }
 
 }  // namespace Varnolt::Util::TransformExtensions
