@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <utility>
@@ -73,6 +74,13 @@ int ChildProcess::Finish() {
 
 bool ChildProcess::Await(const std::string& stream, std::string_view text) {
     while (stream.find(text) == std::string::npos) {
+        if (!ReadSome()) return false;
+    }
+    return true;
+}
+
+bool ChildProcess::AwaitOutputLines(std::size_t count) {
+    while (static_cast<std::size_t>(std::ranges::count(output, '\n')) < count) {
         if (!ReadSome()) return false;
     }
     return true;

@@ -21,6 +21,8 @@ public:
     // Read on until the stream holds that text. False if the program ends or falls silent for a minute first.
     bool AwaitOutput(std::string_view text) { return Await(output, text); }
     bool AwaitError(std::string_view text) { return Await(errors, text); }
+    // Read on until the output holds that many whole lines; false as above.
+    bool AwaitOutputLines(std::size_t count);
     // Ends its input and reads to the end. Returns its exit status, or 128 plus the signal that ended it.
     int Finish();
 
