@@ -31,8 +31,9 @@ Button& AddPillButton(GameObject& parent, std::string name, const Box& box, std:
     AddPicture(object, "ring", Fill(), SpriteAt("UI/pill_ring"));
     engine::Sides margins{height * 0.36F, height * 0.12F, height * 0.36F, height * 0.12F};
     if (!icon.empty()) {
-        AddPicture(object, "icon", At(anchor::kLeft, {height * 0.34F, 0}, Vector2(height * 0.48F)), Icon(icon));
-        margins.left = height * 0.86F;
+        // The icon sits inside the rounded end, and a long label shrinks before it reaches the icon.
+        AddPicture(object, "icon", At(anchor::kLeft, {height * 0.28F, 0}, Vector2(height * 0.46F)), Icon(icon));
+        margins.left = height * 0.92F;
     }
     OutlineFor(AddTranslated(object, "label", Fill(margins), std::move(key), height * 0.38F), color).SetWrapping(false);
     return MakeButton(face);
