@@ -20,6 +20,8 @@ using namespace engine;
 
 constexpr float kHeaderHeight = 200;
 const Vector2 kButtonSize{160, 168};
+// The close button's distance from the header's right end, and the least room between it and the title.
+constexpr float kCloseInset = 20, kTitleGap = 48;
 
 SpritePtr HostSprite(std::string_view name) {
     return Resources::LoadSprite(Format("Host/{}", name));
@@ -73,8 +75,13 @@ void Sheet::BuildCard() {
     header->GetTransform().Stretch({0, 1}, {1, 1}, {-2, -kHeaderHeight, -2, -2});
     AddPanel(*header, "header", kViolet);
     title = AddLabel(header->AddChild(Object().Name() + ".title"), "", 76, Color::White());
-    title->GetTransform().Stretch({200, 30, 200, 20});
-    AddRoundButton(*header, "close", [this] { Dismiss(); }).GetTransform().Place(anchor::kRight, {-20, 0}, kButtonSize);
+    // Both sides keep the close button's width, so that a centred title stays centred and a long one shrinks
+    // before it nears the button.
+    const float titleSide = kCloseInset + kButtonSize.x + kTitleGap;
+    title->GetTransform().Stretch({titleSide, 30, titleSide, 20});
+    AddRoundButton(*header, "close", [this] { Dismiss(); })
+        .GetTransform()
+        .Place(anchor::kRight, {-kCloseInset, 0}, kButtonSize);
 
     card.GetTransform().SetLocalScale(Vector3(0.92F));
     Tween::Scale(card.GetTransform(), Vector3(1), 0.15F).IgnoreTimeScale();
