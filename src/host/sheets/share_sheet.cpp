@@ -1,6 +1,8 @@
 #include "host/sheets/share_sheet.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "engine/assets/resources.h"
 #include "engine/ui/image.h"
@@ -31,14 +33,24 @@ void ShareSheet::Awake() {
         .GetTransform()
         .Stretch({0, kChoicesTop}, {1, kTextTop}, {60, 8, 60, 8});
 
-    AddChoice(0, "open", words.open, [this] { OpenInSystem(request.file); });
-    AddChoice(1, "show_folder", words.showFolder,
-              [this] { OpenInSystem(std::filesystem::path(request.file).parent_path()); });
+    GameObject& open = AddChoice(0, "open", words.open, [this] { OpenInSystem(request.file); });
+    GameObject& showFolder = AddChoice(1, "show_folder", words.showFolder,
+                                       [this] { OpenInSystem(std::filesystem::path(request.file).parent_path()); });
     copy = AddChoice(2, "copy", words.copyText, [this] {
         copyText(request.text);
         copy->GetComponentInChildren<Image>()->SetSprite(Resources::LoadSprite("Host/done"));
         copy->GetComponentInChildren<Text>()->SetText(words.copied);
     });
+    GiveCaptionsOneSize({&open, &showFolder, &*copy});
+}
+
+void ShareSheet::GiveCaptionsOneSize(std::initializer_list<GameObject*> choices) {
+    // Each caption shrinks on its own to fit its column; the row then takes the smallest of those sizes, so that a
+    // long caption in one language does not stand out from its neighbours.
+    float size = std::numeric_limits<float>::max();
+    for (GameObject* choice : choices)
+        size = std::min(size, choice->GetComponentInChildren<Text>()->RenderedFontSize());
+    for (GameObject* choice : choices) choice->GetComponentInChildren<Text>()->SetFontSize(size);
 }
 
 void ShareSheet::BuildPreview() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/platform/sharing.h"
 #include "host/sheets/sheet.h"
 
@@ -23,6 +25,7 @@ private:
     // The sheet stays open after a choice, since a post takes both the picture and the text.
     engine::GameObject& AddChoice(int column, const std::string& part, const std::string& caption,
                                   engine::Action action);
+    static void GiveCaptionsOneSize(std::initializer_list<engine::GameObject*> choices);
 
     engine::ShareRequest request;
     CopyText copyText;
