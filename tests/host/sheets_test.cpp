@@ -117,10 +117,23 @@ TEST_F(SheetsTest, TheWordsFitInEveryLanguage) {
         OpenPicker();
         Share(folder / "missing.png");
         RunFrames();
+        std::vector<float> captionSizes;
         for (Text* text : FindObjectsOfType<Text>()) {
             EXPECT_FALSE(text->GetText().empty() || text->Overflows() || text->HasMissingGlyph())
                 << name << ": " << text->Object().Name() << " " << text->GetText();
+            if (text->Object().Name() == "caption") captionSizes.push_back(text->RenderedFontSize());
+            if (text->Object().Name().ends_with(".title")) {
+                // The letters as drawn, against the close button beside them.
+                const Rect room = text->GetTransform().WorldBounds();
+                const float scale = room.width / text->GetTransform().Size().x;
+                const float lettersRight = room.Center().x + text->RenderedSize().x * scale / 2;
+                const std::string close = text->Object().Name().substr(0, text->Object().Name().find('.')) + ".close";
+                EXPECT_GE(GameObject::Find(close)->GetTransform().WorldBounds().x - lettersRight, 40 * scale)
+                    << name << ": " << text->GetText();
+            }
         }
+        ASSERT_EQ(captionSizes.size(), 3U) << name;
+        EXPECT_THAT(captionSizes, testing::Each(captionSizes.front())) << name;
     });
 }
 
