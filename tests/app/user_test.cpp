@@ -5,8 +5,11 @@
 #include <filesystem>
 
 #include "app/user/file_save_util.h"
+#include "app/user/user_data.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
+#include "engine/base/serializer.h"
+#include "support/cases.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -158,5 +161,54 @@ TEST_F(UserRecord, AFileNeedsANameButMayBeEmpty) {
     EXPECT_EQ(FileSaveUtil::LoadBytes("note", false), std::nullopt);
     EXPECT_TRUE(FileSaveUtil::Save("note", "", false, true));
     EXPECT_EQ(FileSaveUtil::LoadBytes("note", false), "");
+}
+
+// Inputs kept from fuzzing, each the record's file and, after a zero byte, the big-coin file. Whatever they hold, the
+// game plays on with a record that it can read again, and keeps a record that it could not read.
+TEST_F(UserRecord, KeptInputsLeaveARecordThatComesBack) {
+    const auto cases = Cases("user-record");
+    ASSERT_GE(cases.size(), 10U);
+    const std::string bigCoinPath = Application::PersistentDataPath() + "/" + EncodeToBase64(User::FILENAME_BIGCOIN);
+    int setAside = 0;
+    for (const auto& [name, input] : cases) {
+        SCOPED_TRACE(name);
+        const std::size_t split = std::min(input.find('\0'), input.size());
+        const std::string record = input.substr(0, split);
+        Restart();
+        for (const std::string& path : {RecordPath(), RecordPath() + ".damaged", bigCoinPath, bigCoinPath + ".damaged"})
+            files::Remove(path);
+        ASSERT_TRUE(files::Write(RecordPath(), record));
+        if (split < input.size()) {
+            ASSERT_TRUE(files::Write(bigCoinPath, input.substr(split + 1)));
+        }
+
+        User::Init();
+        for (const int id : {-1, 0, 5, 10, 11, 100, 101, 1000}) {
+            EXPECT_GE(User::GetSkinCnt(id), 0);
+            (void)User::IsSkinUnlocked(id);
+            EXPECT_GE(User::GetDailyBannerCount(id), 0);
+            User::IncreaseBannerCount(id);
+            User::IncreaseSkinCnt(id, 1);
+        }
+        User::SetBigCoin(User::BigCoin());
+        EXPECT_GE(User::BigCoin(), BigInteger(0));
+        User::Save();
+        if (const auto kept = files::Read(RecordPath() + ".damaged")) {
+            EXPECT_EQ(*kept, record);
+            ++setAside;
+        }
+
+        const std::string saved = StoredText();
+        EXPECT_TRUE(engine::Deserialize<UserData>(saved));
+        const BigInteger bigCoin = User::BigCoin();
+        Restart();
+        User::Init();
+        User::Save();
+        EXPECT_EQ(StoredText(), saved);
+        EXPECT_EQ(User::BigCoin(), bigCoin);
+        EXPECT_FALSE(files::Exists(RecordPath() + ".damaged-2"));
+    }
+    EXPECT_GT(setAside, 0);
+    EXPECT_LT(setAside, std::ssize(cases));
 }
 }  // namespace

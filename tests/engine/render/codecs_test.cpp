@@ -4,6 +4,7 @@
 #include <random>
 
 #include "render_test.h"
+#include "support/cases.h"
 
 using namespace engine;
 using namespace std::string_literals;
@@ -128,6 +129,26 @@ TEST(Codecs, RefusesTruncatedAndAbsurdFilesAndSurvivesDamagedOnes) {
     EXPECT_FALSE(DecodePicture(MakePng({PNG_COLOR_TYPE_GRAY, 8, PNG_INTERLACE_NONE, "x"}, 100'000)));
     std::string huge = jpeg;
     EXPECT_FALSE(DecodePicture(huge.replace(huge.find("\xff\xc0") + 5, 4, "\x30\x30\x30\x30")));
+}
+
+// Inputs kept from fuzzing: each is a picture of a sane size or nothing.
+TEST(Codecs, KeptInputsDecodeToAPictureOrNothing) {
+    const auto cases = Cases("photos");
+    ASSERT_GE(cases.size(), 10U);
+    int pictures = 0, refused = 0;
+    for (const auto& [name, bytes] : cases) {
+        for (const int longestSide : {4096, 5}) {
+            const auto photo = DecodePicture(bytes, longestSide);
+            ++(photo ? pictures : refused);
+            if (!photo) continue;
+            EXPECT_GT(std::min(photo->width, photo->height), 0) << name;
+            EXPECT_LE(std::max(photo->width, photo->height), longestSide) << name;
+            EXPECT_EQ(photo->pixels.size(), std::size_t(photo->width) * photo->height) << name;
+        }
+    }
+    // The set reaches both ends of the readers.
+    EXPECT_GT(pictures, 0);
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace
