@@ -73,6 +73,22 @@ TEST_F(Drawing, ShowsPatchesAndNewPixelsAlsoAfterARestart) {
     EXPECT_EQ(ReadScreen().At(19, 0), kBlue);
 }
 
+// The device's copy of such a picture is larger, and must look the same.
+TEST_F(Drawing, APictureWithSidesThatArePowersOfTwoKeepsItsEdgesAndTheirPatches) {
+    Bitmap columns(4, 4, kGreen);
+    for (int y = 0; y < 4; ++y) columns.At(3, y) = kRed;
+    const auto texture = std::make_shared<Texture>(columns);
+    Box({0, 0, 160, 160}, kWhite, texture);
+    const Rect lastColumn{140, 0, 20, 160}, topRow{0, 140, 100, 20};
+    EXPECT_EQ(ReadScreen(lastColumn), Bitmap(20, 160, kRed));
+    EXPECT_EQ(ReadScreen(topRow), Bitmap(100, 20, kGreen));
+
+    texture->Patch(3, 0, Bitmap(1, 4, kBlue));
+    texture->Patch(0, 3, Bitmap(2, 1, kBlue));
+    EXPECT_EQ(ReadScreen(lastColumn), Bitmap(20, 160, kBlue));
+    EXPECT_EQ(ReadScreen({0, 140, 60, 20}), Bitmap(60, 20, kBlue));
+}
+
 TEST_F(Drawing, APhotoShrinksSmoothlyAndTurnsWithoutSteps) {
     Bitmap stripes(999, 999, kBlack);
     for (int y = 0; y < 999; ++y) {

@@ -117,7 +117,8 @@ TEST_F(Window, DecodesOnlyWhatIsSeenAtTheSmallestSharpSize) {
 }
 
 TEST_F(Window, DropsWhatWasUnusedLongestAndWhatIsGone) {
-    Textures().budget = 2 * 64 * 64 * 4 + 100;
+    // Room for two copies of the toys, each of which has a column and a row more than its 64 x 64 pixels.
+    Textures().budget = 2 * 65 * 65 * 4 + 100;
     auto& renderer = Show(nullptr, {0, 0});
     std::vector<std::uint64_t> decoded;
     for (const char* name : {"a", "b", "a", "c", "a", "b"}) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/format.h"
+#include "engine/render/gl/texture_cache.h"
 #include "engine/render/glyph_field.h"
 
 namespace engine::gl {
@@ -15,12 +16,12 @@ constexpr const char* kVertexSource = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 pointUv;
 layout(location = 2) in vec4 pointColor;
-uniform vec2 pixelSize;
+uniform vec2 pixelSize, uvScale;
 out vec2 uv;
 out vec4 shade;
 void main() {
     gl_Position = vec4(position * pixelSize - 1.0, 0.0, 1.0);
-    uv = pointUv;
+    uv = pointUv * uvScale;
     shade = pointColor;
 })";
 
@@ -83,11 +84,17 @@ void Shaders::Use(const FramePlan::State& state, Vector2 targetSize) {
         program.targetSize = targetSize;
         glUniform2f(program.pixelSize, 2 / targetSize.x, 2 / targetSize.y);
     }
+    const Vector2 uvScale = TextureCache::CoordinateScale(state.level);
+    if (program.uvScale != uvScale) {
+        program.uvScale = uvScale;
+        glUniform2f(program.uvScaleLocation, uvScale.x, uvScale.y);
+    }
 
     Color color = state.color.ToColor();
     if (program.field >= 0) {
         const GlyphStyle& style = state.glyphs;
-        const Vector2 span = state.level.texture->Size() * (0.5F / kGlyphSpread);
+        // The copy's coordinates run across its whole size.
+        const Vector2 span = Vector2(TextureCache::DeviceSize(state.level)) * (0.5F / kGlyphSpread);
         glUniform4f(program.field, EdgeValue(style.dilate), EdgeValue(style.dilate + style.outlineWidth), span.x,
                     span.y);
         color = style.outlineColor.WithAlpha(1) * style.outlineColor.a;
@@ -109,8 +116,8 @@ Shaders::Program Shaders::Compile(Shader shader) {
         glDeleteProgram(name);
         throw std::runtime_error("Cannot draw: the graphics driver does not accept OpenGL ES 3.0 shaders");
     }
-    return {name, glGetUniformLocation(name, "pixelSize"), glGetUniformLocation(name, "color"),
-            glGetUniformLocation(name, "field")};
+    return {name, glGetUniformLocation(name, "pixelSize"), glGetUniformLocation(name, "uvScale"),
+            glGetUniformLocation(name, "color"), glGetUniformLocation(name, "field")};
 }
 
 }  // namespace engine::gl

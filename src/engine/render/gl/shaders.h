@@ -23,8 +23,8 @@ public:
 private:
     struct Program {
         unsigned name = 0;
-        int pixelSize = -1, color = -1, field = -1;
-        Vector2 targetSize;
+        int pixelSize = -1, uvScaleLocation = -1, color = -1, field = -1;
+        Vector2 targetSize, uvScale{0};
     };
 
     static Program Compile(Shader shader);

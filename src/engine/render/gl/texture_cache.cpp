@@ -7,6 +7,7 @@
 
 #include <malloc.h>
 
+#include <bit>
 #include <deque>
 #include <future>
 
@@ -31,6 +32,25 @@ Vector2Int SizeOf(const TextureLevel& level) {
     return ((Vector2Int(level.texture->Size()) - 1) >> level.halvings) + 1;
 }
 
+// Mesa's software rasteriser builds a program anew for each sampled picture whose sides are, or are not, powers of two,
+// which costs far more than a frame's drawing. So no copy has such a side: it gets a column or row more, or two,
+// repeating the last, and the coordinates are scaled to match. Filtering then gives exactly what clamping to the edge
+// gave.
+int DeviceSide(int side) {
+    while (std::has_single_bit(static_cast<unsigned>(side))) ++side;
+    return side;
+}
+
+// The area of `pixels` from that corner, of that size, with the last column and row repeated beyond their edge.
+Bitmap Extended(const Bitmap& pixels, Vector2Int corner, Vector2Int size) {
+    Bitmap area(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        const int row = std::min(corner.y + y, pixels.height - 1);
+        for (int x = 0; x < size.x; ++x) area.At(x, y) = pixels.At(std::min(corner.x + x, pixels.width - 1), row);
+    }
+    return area;
+}
+
 // Runs on any thread. Nothing when the texture's file cannot be read.
 std::optional<Bitmap> DevicePixels(const TextureLevel& level, bool bgra) {
     const Texture& texture = *level.texture;
@@ -43,12 +63,26 @@ std::optional<Bitmap> DevicePixels(const TextureLevel& level, bool bgra) {
         const Vector2Int size = SizeOf(level);
         pixels = Shrink(pixels ? *pixels : texture.Pixels(), size.x, size.y);
     }
-    if (!pixels) pixels = texture.Pixels();
+    const Vector2Int size = TextureCache::DeviceSize(level);
+    if (size != Vector2Int(SizeOf(level))) {
+        pixels = Extended(pixels ? *pixels : texture.Pixels(), {}, size);
+    } else if (!pixels) {
+        pixels = texture.Pixels();
+    }
     ToDeviceFormat(*pixels, bgra);
     return pixels;
 }
 
 }  // namespace
+
+Vector2Int TextureCache::DeviceSize(const TextureLevel& level) {
+    const Vector2Int size = level.texture ? SizeOf(level) : Vector2Int(1, 1);
+    return {DeviceSide(size.x), DeviceSide(size.y)};
+}
+
+Vector2 TextureCache::CoordinateScale(const TextureLevel& level) {
+    return level.texture ? Vector2(SizeOf(level)) / Vector2(DeviceSize(level)) : Vector2(1);
+}
 
 TextureCache::~TextureCache() {
     while (!copies.empty()) Drop(copies.begin());
@@ -115,15 +149,15 @@ bool TextureCache::Refresh(const TextureLevel& level) {
 
     const auto patched = texture.PatchedSince(copy.version);
     if (!patched || level.halvings > 0) return false;
-    const Vector2Int corner = patched->Min(), size = patched->Size();
-    Bitmap area(size.x, size.y);
-    const Bitmap& pixels = texture.Pixels();
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) area.At(x, y) = pixels.At(corner.x + x, corner.y + y);
-    }
+    const Vector2Int corner = patched->Min(), reach = patched->Max(), size = texture.Size();
+    const Vector2Int extra = TextureCache::DeviceSize(level) - size;
+    // A patch along the last column or row reaches into the repeats beyond it.
+    const Vector2Int end(reach.x == size.x ? reach.x + extra.x : reach.x,
+                         reach.y == size.y ? reach.y + extra.y : reach.y);
+    Bitmap area = Extended(texture.Pixels(), corner, end - corner);
     ToDeviceFormat(area, bgra);
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, bgra ? GL_BGRA_EXT : GL_RGBA,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, area.width, area.height, bgra ? GL_BGRA_EXT : GL_RGBA,
                     GL_UNSIGNED_BYTE, area.pixels.data());
     copy.version = texture.Version();
     return true;

@@ -34,6 +34,10 @@ public:
     // Frees the copies of textures that are gone.
     void Sweep();
 
+    // The size of a level's copy, which may have a margin, and what takes the level's texture coordinates into it.
+    static Vector2Int DeviceSize(const TextureLevel& level);
+    static Vector2 CoordinateScale(const TextureLevel& level);
+
     std::size_t Bytes() const { return bytes; }
     std::uint64_t FilesDecoded() const { return filesDecoded; }
 
