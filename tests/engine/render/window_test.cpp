@@ -2,6 +2,9 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
@@ -17,13 +20,20 @@ namespace {
 class Window : public RenderTest {
 protected:
     void SetUp() override {
+        // Eight bits a colour, as the host asks for; the deepest come first.
         const EGLint kind[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RED_SIZE, 8, EGL_NONE};
         const EGLint size[] = {EGL_WIDTH, 200, EGL_HEIGHT, 400, EGL_NONE};
         const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-        EGLConfig config = nullptr;
+        std::array<EGLConfig, 64> configs{};
         EGLint found = 0;
-        ASSERT_TRUE(eglInitialize(display, nullptr, nullptr) && eglChooseConfig(display, kind, &config, 1, &found));
-        surface = eglCreatePbufferSurface(display, config, size);
+        ASSERT_TRUE(eglInitialize(display, nullptr, nullptr) &&
+                    eglChooseConfig(display, kind, configs.data(), configs.size(), &found));
+        const auto config = std::find_if(configs.begin(), configs.begin() + found, [this](EGLConfig each) {
+            EGLint red = 0;
+            return eglGetConfigAttrib(display, each, EGL_RED_SIZE, &red) && red == 8;
+        });
+        ASSERT_NE(config, configs.begin() + found);
+        surface = eglCreatePbufferSurface(display, *config, size);
         context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
         ASSERT_TRUE(eglMakeCurrent(display, surface, surface, context));
 
@@ -63,6 +73,16 @@ protected:
         Color32 pixel;
         glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
         return pixel;
+    }
+
+    // The pixels of the window that differ from the screen's read-back by more than rounding.
+    static int PixelsUnlikeTheScreen() {
+        const Bitmap screen = ReadScreen();
+        Bitmap window(screen.width, screen.height);
+        glReadPixels(0, 0, window.width, window.height, GL_RGBA, GL_UNSIGNED_BYTE, window.pixels.data());
+        int unlike = 0;
+        for (std::size_t i = 0; i < screen.pixels.size(); ++i) unlike += !Near(window.pixels[i], screen.pixels[i]);
+        return unlike;
     }
 
     static gl::TextureCache& Textures() { return Static<gl::Device>().Textures(); }
@@ -149,6 +169,39 @@ TEST_F(Window, APictureLargerThanTheBudgetIsWhole) {
     EXPECT_EQ((std::vector{screen.At(5, 5), screen.At(15, 5), screen.At(25, 5), screen.At(20, 320)}),
               (std::vector{kRed, kGreen, kBlue, kRed}));
     EXPECT_LE(Textures().Bytes(), Textures().budget);
+}
+
+// Frames in which only the front changes draw the rest from a picture kept of it, for as long as that stays the same.
+TEST_F(Window, KeepsThePictureOfWhatStaysTheSameOnlyWhileItDoes) {
+    auto& back = Box({0, 0, 200, 400}, {200, 40, 40, 160}, Plain(2, 2, kWhite));
+    Box({-20, 30, 240, 300}, {40, 200, 90, 120}, Plain(2, 2, {200, 200, 255, 255}));
+    Box({10, 10, 180, 380}, {40, 40, 220, 100});
+    auto& front = Box({0, 0, 30, 30}, {250, 250, 0, 200});
+    const auto move = [&front](float by) {
+        for (Vertex& vertex : front.mesh.vertices) vertex.position += Vector2(by, 2 * by);
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        move(10);
+        Frame();
+        EXPECT_EQ(PixelsUnlikeTheScreen(), 0) << "frame " << frame;
+    }
+    back.tint = Color(0.5F, 1, 1, 0.8F);
+    Frame();
+    EXPECT_EQ(PixelsUnlikeTheScreen(), 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        move(-5);
+        Frame();
+        EXPECT_EQ(PixelsUnlikeTheScreen(), 0) << "frame " << frame;
+    }
+    // On a larger window the screen lies letter-boxed, at other pixels.
+    move(5);
+    Frame({300, 400});
+    move(5);
+    Frame({300, 400});
+    EXPECT_EQ(Pixel(20, 20), kBlack);
+    move(5);
+    Frame();
+    EXPECT_EQ(PixelsUnlikeTheScreen(), 0);
 }
 
 TEST_F(Window, ADamagedSpriteIsReportedOnceAndLeftOut) {

@@ -31,31 +31,6 @@ void Fill(const Rect& area, Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-// Drawn to for as long as it lives.
-class Offscreen {
-public:
-    Offscreen(Vector2Int size, bool bgra) {
-        const GLint format = bgra ? GL_BGRA_EXT : GL_RGBA;
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    }
-    ~Offscreen() {
-        glDeleteFramebuffers(1, &framebuffer);
-        glDeleteTextures(1, &texture);
-    }
-    Offscreen(const Offscreen&) = delete;
-    Offscreen& operator=(const Offscreen&) = delete;
-
-private:
-    GLuint texture = 0, framebuffer = 0;
-};
-
 void Unpremultiply(Bitmap& bitmap) {
     for (Color32& pixel : bitmap.pixels) {
         if (pixel.a == 0 || pixel.a == 255) continue;
@@ -88,10 +63,15 @@ Device::~Device() {
 }
 
 void Device::DrawToWindow(const DrawList& list, const Rect& placement, Vector2Int windowSize) {
+    const KeptPicture::Use keep = kept.Next(list, placement, windowSize);
+    if (keep.redraw) {
+        kept.BindForDrawing();
+        Draw(list, placement, windowSize, TextureCache::Use::Again, 0, keep.items);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const Rect window = Rect::FromCorners({}, windowSize);
     if (placement != window) Fill(window, Color::Black());
-    Draw(list, placement, windowSize, TextureCache::Use::Again);
+    Draw(list, placement, windowSize, TextureCache::Use::Again, keep.items);
 }
 
 Bitmap Device::DrawToBitmap(const DrawList& list, const Rect& placement, Vector2Int size) {
@@ -125,15 +105,20 @@ void Device::WarmUp() {
     DrawToBitmap(list, pixel, pixel.Size());
 }
 
-void Device::Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize, TextureCache::Use use) {
-    plan.Make(list, placement, targetSize);
+void Device::Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize, TextureCache::Use use,
+                  std::size_t first, std::size_t end) {
+    plan.Make(list, placement, targetSize, first, end);
     SendGeometry();
 
     glViewport(0, 0, targetSize.x, targetSize.y);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
-    Fill(plan.background, list.Background());
+    if (first == 0) {
+        Fill(plan.background, list.Background());
+    } else {
+        kept.CopyToWindow(plan.background);
+    }
     std::span<const FramePlan::Batch> rest = plan.batches;
     do {
         const std::size_t ready = textures.Prepare(rest, use);

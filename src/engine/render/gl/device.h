@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/context.h"
+#include "engine/render/gl/kept_picture.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/texture_cache.h"
 
@@ -20,7 +21,9 @@ public:
     TextureCache& Textures() { return textures; }
 
 private:
-    void Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize, TextureCache::Use use);
+    // Draws the items from `first` up to `end`. After the first, what lies under them is copied from the kept picture.
+    void Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize, TextureCache::Use use,
+              std::size_t first = 0, std::size_t end = SIZE_MAX);
     void DrawBatch(const FramePlan::Batch& batch, Vector2Int targetSize);
     void SendGeometry();
     void WarmUp();
@@ -29,6 +32,7 @@ private:
     TextureCache textures{context.HasBgra()};
     Shaders shaders;
     FramePlan plan;
+    KeptPicture kept{context.HasBgra()};
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     bool hasDrawn = false;  // to a bitmap
 };

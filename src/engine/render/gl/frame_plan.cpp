@@ -47,11 +47,15 @@ bool IsOutlined(const Item& item) {
 
 }  // namespace
 
-void FramePlan::Make(const DrawList& list, const Rect& placement, Vector2 targetSize) {
+void FramePlan::Make(const DrawList& list, const Rect& placement, Vector2 targetSize, std::size_t first,
+                     std::size_t end) {
     Clear();
     const Vector2 scale = placement.Size() / list.Size();
     toTarget = {{scale.x, 0}, {0, scale.y}, placement.Min()};
-    FindShown(list, placement.Intersection(Rect::FromCorners({}, targetSize)));
+    end = std::min(end, list.Items().size());
+    first = std::min(first, end);
+    FindShown(std::span(list.Items()).subspan(first, end - first),
+              placement.Intersection(Rect::FromCorners({}, targetSize)));
 
     points = list.Points();
     for (auto& point : points) point.position = toTarget.Apply(point.position);
@@ -84,8 +88,8 @@ void FramePlan::Clear() {
     covers.clear();
 }
 
-void FramePlan::FindShown(const DrawList& list, const Rect& screen) {
-    for (auto item = list.Items().rbegin(); item != list.Items().rend(); ++item) {
+void FramePlan::FindShown(std::span<const Item> items, const Rect& screen) {
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
         const Rect clip = item->clip ? PixelsOf(toTarget.Bounds(*item->clip)).Intersection(screen) : screen;
         const Rect bounds = toTarget.Bounds(item->bounds);
         const bool upright = item->outline == DrawList::Outline::UprightQuad;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -39,7 +40,9 @@ public:
     };
 
     // `placement` is where the list's whole screen lies in the target, of which it may cover a part or more than all.
-    void Make(const DrawList& list, const Rect& placement, Vector2 targetSize);
+    // Only the items from `first` up to `end` are planned.
+    void Make(const DrawList& list, const Rect& placement, Vector2 targetSize, std::size_t first = 0,
+              std::size_t end = SIZE_MAX);
     // Lets go of the textures.
     void Clear();
 
@@ -56,7 +59,7 @@ private:
         Rect scissor;
     };
 
-    void FindShown(const DrawList& list, const Rect& screen);
+    void FindShown(std::span<const DrawList::Item> items, const Rect& screen);
     Rect Uncovered(Rect box) const;
     State StateOf(const DrawList& list, const Shown& shown) const;
     void AddItem(const DrawList& list, const DrawList::Item& item, const State& state);

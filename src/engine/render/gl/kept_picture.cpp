@@ -1,0 +1,113 @@
+#include "engine/render/gl/kept_picture.h"
+
+#include <GLES3/gl3.h>
+
+// Needs the header above.
+#include <GLES2/gl2ext.h>
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+namespace engine::gl {
+namespace {
+
+// Keeping less than this many screens' worth of pixels does not pay for the copy.
+constexpr float kWorthKeeping = 2;
+
+// How many of the first items are drawn alike in both.
+std::size_t SameItems(const DrawList& one, const DrawList& other) {
+    if (one.Size() != other.Size() || one.Background() != other.Background()) return 0;
+    const std::size_t count = std::min(one.Items().size(), other.Items().size());
+    std::size_t same = 0;
+    for (; same < count; ++same) {
+        const DrawList::Item& item = one.Items()[same];
+        if (item != other.Items()[same]) break;
+        const auto indices = std::span(one.Indices()).subspan(item.firstIndex, item.indexCount);
+        if (!std::ranges::equal(indices, std::span(other.Indices()).subspan(item.firstIndex, item.indexCount))) break;
+        if (!std::ranges::all_of(indices,
+                                 [&](std::uint32_t index) { return one.Points()[index] == other.Points()[index]; })) {
+            break;
+        }
+    }
+    return same;
+}
+
+// The screens' worth of pixels that the first items touch.
+float ScreensCovered(const DrawList& list, std::size_t items) {
+    const Rect screen = Rect::FromCorners({}, list.Size());
+    float area = 0;
+    for (const DrawList::Item& item : std::span(list.Items()).first(items)) {
+        const Rect seen = item.bounds.Intersection(item.clip ? item.clip->Intersection(screen) : screen);
+        if (!seen.IsEmpty()) area += seen.width * seen.height;
+    }
+    return area / (screen.width * screen.height);
+}
+
+// Copies must come out as though drawn to the window directly, so it must store what the picture does.
+bool HasEightBitColours() {
+    GLint red = 0, green = 0, blue = 0;
+    glGetIntegerv(GL_RED_BITS, &red);
+    glGetIntegerv(GL_GREEN_BITS, &green);
+    glGetIntegerv(GL_BLUE_BITS, &blue);
+    return red == 8 && green == 8 && blue == 8;
+}
+
+}  // namespace
+
+Offscreen::Offscreen(Vector2Int size, bool bgra) : size(size) {
+    const GLint format = bgra ? GL_BGRA_EXT : GL_RGBA;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+}
+
+Offscreen::~Offscreen() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+}
+
+KeptPicture::Use KeptPicture::Next(const DrawList& list, const Rect& newPlacement, Vector2Int newWindowSize) {
+    if (!std::exchange(windowChecked, true)) windowIsExact = HasEightBitColours();
+    const bool sameWindow = newPlacement == placement && newWindowSize == windowSize;
+    const std::size_t same = windowIsExact && sameWindow ? SameItems(list, last) : 0;
+    if (items > same) items = 0;
+
+    Use use{items, false};
+    if (same > items && ScreensCovered(list, same) >= kWorthKeeping) {
+        if (!picture || picture->Size() != newWindowSize) {
+            picture.reset();
+            picture = std::make_unique<Offscreen>(newWindowSize, bgra);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) picture.reset();
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        if (picture) use = {same, true};
+    }
+    if (use.items == 0) picture.reset();
+
+    last = list;
+    placement = newPlacement;
+    windowSize = newWindowSize;
+    items = use.items;
+    return use;
+}
+
+void KeptPicture::BindForDrawing() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, picture->Framebuffer());
+}
+
+void KeptPicture::CopyToWindow(const Rect& area) const {
+    if (area.IsEmpty()) return;
+    const Vector2Int min = area.Min(), max = area.Max();
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture->Framebuffer());
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
+}  // namespace engine::gl
