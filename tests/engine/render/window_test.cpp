@@ -204,6 +204,23 @@ TEST_F(Window, KeepsThePictureOfWhatStaysTheSameOnlyWhileItDoes) {
     EXPECT_EQ(PixelsUnlikeTheScreen(), 0);
 }
 
+TEST_F(Window, WhatTheKeptPictureShowsIsNotDecodedAgain) {
+    Textures().budget = 64 * 64 * 4;  // less than a frame's textures
+    auto& back = Box({0, 0, 200, 400}, {200, 40, 40, 160}, Plain(2, 2, kWhite));
+    Box({0, 0, 200, 400}, {40, 200, 90, 120}, Plain(2, 2, kWhite));
+    for (const char* name : {"a", "b", "c"}) Show(Resources::LoadSprite(Format("Toys/{}", name)), {50, 100}, 2);
+    auto& front = Box({0, 0, 30, 30}, {250, 250, 0, 200});
+    front.sortingOrder = 1;
+    for (int frame = 0; frame < 7; ++frame) {
+        // The kept picture goes and comes back.
+        if (frame % 3 == 0) back.tint.a = 0.5F + static_cast<float>(frame) * 0.05F;
+        for (Vertex& vertex : front.mesh.vertices) vertex.position.x += 5;
+        Frame();
+    }
+    EXPECT_EQ(Textures().FilesDecoded(), 3U);
+    EXPECT_EQ(PixelsUnlikeTheScreen(), 0);
+}
+
 TEST_F(Window, ADamagedSpriteIsReportedOnceAndLeftOut) {
     ASSERT_TRUE(files::Write(folder / "a.0.png", "not a picture"));
     Box({0, 0, 200, 400}, kBlue);

@@ -64,14 +64,15 @@ Device::~Device() {
 
 void Device::DrawToWindow(const DrawList& list, const Rect& placement, Vector2Int windowSize) {
     const KeptPicture::Use keep = kept.Next(list, placement, windowSize);
+    if (keep.items == 0) keptLevels.clear();
     if (keep.redraw) {
         kept.BindForDrawing();
-        Draw(list, placement, windowSize, TextureCache::Use::Again, 0, keep.items);
+        Draw(list, placement, windowSize, TextureCache::Use::Again, {.end = keep.items, .isKept = true});
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const Rect window = Rect::FromCorners({}, windowSize);
     if (placement != window) Fill(window, Color::Black());
-    Draw(list, placement, windowSize, TextureCache::Use::Again, keep.items);
+    Draw(list, placement, windowSize, TextureCache::Use::Again, {.first = keep.items, .sameFrame = keep.redraw});
 }
 
 Bitmap Device::DrawToBitmap(const DrawList& list, const Rect& placement, Vector2Int size) {
@@ -81,7 +82,7 @@ Bitmap Device::DrawToBitmap(const DrawList& list, const Rect& placement, Vector2
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(Format("Cannot draw a picture of {} x {} pixels", size.x, size.y));
     }
-    Draw(list, placement, size, TextureCache::Use::Once);
+    Draw(list, placement, size, TextureCache::Use::Once, {});
 
     Bitmap bitmap(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
@@ -106,27 +107,36 @@ void Device::WarmUp() {
 }
 
 void Device::Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize, TextureCache::Use use,
-                  std::size_t first, std::size_t end) {
-    plan.Make(list, placement, targetSize, first, end);
+                  const Part& part) {
+    plan.Make(list, placement, targetSize, part.first, part.end);
     SendGeometry();
 
     glViewport(0, 0, targetSize.x, targetSize.y);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
-    if (first == 0) {
+    if (part.first == 0) {
         Fill(plan.background, list.Background());
     } else {
         kept.CopyToWindow(plan.background);
     }
     std::span<const FramePlan::Batch> rest = plan.batches;
+    bool sameFrame = part.sameFrame;
     do {
-        const std::size_t ready = textures.Prepare(rest, use);
+        const std::size_t ready = textures.Prepare(rest, use, std::exchange(sameFrame, false));
         for (const auto& batch : rest.first(ready)) DrawBatch(batch, targetSize);
         rest = rest.subspan(ready);
         if (!rest.empty()) glFinish();  // so that the next textures can have the memory of these
+        // The rest of the frame, drawn next, may need these textures too.
+        if (part.isKept) break;
+        // The kept picture shows these, so they stay as long as it does.
+        textures.Hold(keptLevels);
         textures.Finish(use);
     } while (!rest.empty());
+    if (part.isKept) {
+        keptLevels.clear();
+        for (const auto& batch : plan.batches) keptLevels.push_back(batch.state.level);
+    }
     glDisable(GL_SCISSOR_TEST);
     plan.Clear();
 }

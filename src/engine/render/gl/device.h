@@ -21,9 +21,15 @@ public:
     TextureCache& Textures() { return textures; }
 
 private:
-    // Draws the items from `first` up to `end`. After the first, what lies under them is copied from the kept picture.
+    // The items from `first` up to `end`. After the first, what lies under them is copied from the kept picture.
+    struct Part {
+        std::size_t first = 0, end = SIZE_MAX;
+        bool isKept = false;     // this is drawn to the kept picture, and the rest of the frame follows
+        bool sameFrame = false;  // follows the kept picture, drawn in this frame
+    };
+
     void Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize, TextureCache::Use use,
-              std::size_t first = 0, std::size_t end = SIZE_MAX);
+              const Part& part);
     void DrawBatch(const FramePlan::Batch& batch, Vector2Int targetSize);
     void SendGeometry();
     void WarmUp();
@@ -33,6 +39,7 @@ private:
     Shaders shaders;
     FramePlan plan;
     KeptPicture kept{context.HasBgra()};
+    std::vector<TextureLevel> keptLevels;  // what the kept picture shows
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     bool hasDrawn = false;  // to a bitmap
 };

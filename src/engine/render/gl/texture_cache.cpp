@@ -88,10 +88,10 @@ TextureCache::~TextureCache() {
     while (!copies.empty()) Drop(copies.begin());
 }
 
-std::size_t TextureCache::Prepare(std::span<const FramePlan::Batch> batches, Use use) {
+std::size_t TextureCache::Prepare(std::span<const FramePlan::Batch> batches, Use use, bool sameFrame) {
     constexpr std::size_t kMostPixelsForOnce = 2 << 20;
     Sweep();
-    ++frame;
+    if (!sameFrame) ++frame;
     std::vector<const TextureLevel*> missing;
     std::size_t count = 0, pixels = 0;
     while (count < batches.size() && (use == Use::Again || pixels < kMostPixelsForOnce)) {
@@ -126,6 +126,13 @@ void TextureCache::Finish(Use use) {
         const auto oldest = std::ranges::min_element(copies, {}, [](const auto& copy) { return copy.second.lastUsed; });
         if (oldest->second.lastUsed == frame) break;
         Drop(oldest);
+    }
+}
+
+void TextureCache::Hold(std::span<const TextureLevel> levels) {
+    for (const TextureLevel& level : levels) {
+        const auto copy = copies.find({OrWhite(level).texture.get(), level.halvings});
+        if (copy != copies.end()) copy->second.lastUsed = frame;
     }
 }
 

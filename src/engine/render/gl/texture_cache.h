@@ -25,8 +25,11 @@ public:
     std::size_t budget = 32 << 20;  // bytes
 
     // Brings the batches' textures up to date on the device, and says for how many it did. For a single picture, which
-    // may need far more than the budget, that is only the first few megabytes' worth.
-    std::size_t Prepare(std::span<const FramePlan::Batch> batches, Use use);
+    // may need far more than the budget, that is only the first few megabytes' worth. Each call begins a frame, unless
+    // it goes on with the last one.
+    std::size_t Prepare(std::span<const FramePlan::Batch> batches, Use use, bool sameFrame = false);
+    // Counts these as used in this frame, where they are still here.
+    void Hold(std::span<const TextureLevel> levels);
     // A level of the batches last prepared. No texture stands for plain white.
     void Bind(const TextureLevel& level) const;
     // After drawing: gets back within the budget. What was loaded for a single picture goes first.
