@@ -211,9 +211,9 @@ TEST_F(Window, WhatTheKeptPictureShowsIsNotDecodedAgain) {
     for (const char* name : {"a", "b", "c"}) Show(Resources::LoadSprite(Format("Toys/{}", name)), {50, 100}, 2);
     auto& front = Box({0, 0, 30, 30}, {250, 250, 0, 200});
     front.sortingOrder = 1;
-    for (int frame = 0; frame < 7; ++frame) {
+    for (int frame = 0; frame < 9; ++frame) {
         // The kept picture goes and comes back.
-        if (frame % 3 == 0) back.tint.a = 0.5F + static_cast<float>(frame) * 0.05F;
+        if (frame % 4 == 0) back.tint.a = 0.5F + static_cast<float>(frame) * 0.05F;
         for (Vertex& vertex : front.mesh.vertices) vertex.position.x += 5;
         Frame();
     }

@@ -78,8 +78,11 @@ KeptPicture::Use KeptPicture::Next(const DrawList& list, const Rect& newPlacemen
     const std::size_t same = windowIsExact && sameWindow ? SameItems(list, last) : 0;
     if (items > same) items = 0;
 
+    // Only what has stood still for two frames is kept, so that an animation low in the list is not drawn twice a
+    // frame.
+    const bool isSettled = same == std::exchange(lastSame, same);
     Use use{items, false};
-    if (same > items && ScreensCovered(list, same) >= kWorthKeeping) {
+    if (same > items && isSettled && ScreensCovered(list, same) >= kWorthKeeping) {
         if (!picture || picture->Size() != newWindowSize) {
             picture.reset();
             picture = std::make_unique<Offscreen>(newWindowSize, bgra);

@@ -49,6 +49,7 @@ private:
     Rect placement;
     Vector2Int windowSize;
     std::size_t items = 0;
+    std::size_t lastSame = 0;  // the items that the last two lists began with alike
     std::unique_ptr<Offscreen> picture;
 };
 
