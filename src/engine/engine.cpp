@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include "engine/base/culture.h"
 #include "engine/base/main_thread.h"
 #include "engine/base/random.h"
@@ -27,9 +29,21 @@ std::function<WallTime()> WallClockFrom(WallTime start) {
     };
 }
 
+// Pictures come and go by the megabyte. Left to itself, the allocator raises its threshold for giving a buffer a
+// mapping of its own to the largest that was freed, and from then on places such buffers among small lasting ones,
+// where their pages stay with the process once they are freed: every trip between scenes left it larger. With a fixed
+// threshold, each large buffer goes back to the system when it is freed.
+void ReturnLargeBuffersWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int kOwnMappingFrom = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
+}
+
 }  // namespace
 
 Engine::Engine(EngineConfig config) {
+    ReturnLargeBuffersWhenFreed();
     if (config.logSink) Log::Stream().Add(Owner::None(), std::move(config.logSink));
     Static<Clocks>().wallClock = config.wallClock ? std::move(config.wallClock) : WallClockFrom(config.startTime);
     Random::Seed(config.seed);
