@@ -8,8 +8,6 @@
 #include "support/child_process.h"
 
 namespace bench {
-namespace {
-
 double PeakMegabytes(int processId) {
     std::ifstream status(engine::Format("/proc/{}/status", processId));
     for (std::string word; status >> word && word != "VmHWM:";) {
@@ -18,8 +16,6 @@ double PeakMegabytes(int processId) {
     status >> kilobytes;
     return kilobytes / 1024;
 }
-
-}  // namespace
 
 StartCost MeasureStart(std::vector<std::string> command, std::string_view readyText) {
     command.front() = ProgramPath(command.front());

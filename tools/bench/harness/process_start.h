@@ -11,6 +11,9 @@ struct StartCost {
     double megabytes;  // the most that was resident until then
 };
 
+// The most that the process has had resident so far.
+double PeakMegabytes(int processId);
+
 // Runs a program that lies beside this one until it writes `readyText`, then ends it.
 StartCost MeasureStart(std::vector<std::string> command, std::string_view readyText);
 

@@ -33,6 +33,13 @@ double Stage::Frame() {
     });
 }
 
+bool Stage::Show() {
+    if (!Display::Draw({kWindowWidth, kWindowHeight})) return false;
+    window.Swap();
+    glFinish();
+    return true;
+}
+
 double Stage::WorstFrame(int count) {
     double worst = 0;
     for (int i = 0; i < count; ++i) worst = std::max(worst, Frame());

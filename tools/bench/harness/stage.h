@@ -21,6 +21,8 @@ public:
     // Runs and draws one frame, changed or not, waits for the last pixel, and returns the milliseconds it all took.
     // Feed `app` the frame's input first.
     double Frame();
+    // Draws the last frame if it has changed, as the desktop's window does, and says whether it did.
+    bool Show();
     // The slowest of that many.
     double WorstFrame(int count);
 
