@@ -25,7 +25,7 @@ public:
     BigInteger operator-(const BigInteger& other) const;
     BigInteger operator*(const BigInteger& other) const;
     std::strong_ordering operator<=>(const BigInteger& other) const;
-    bool operator==(const BigInteger& other) const { return *this <=> other == 0; }
+    bool operator==(const BigInteger& other) const { return std::is_eq(*this <=> other); }
 
 private:
     struct Digits;

@@ -13,6 +13,7 @@ class Tracked {
 public:
     Tracked() = default;
     Tracked(const Tracked&) : Tracked() {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copies nothing, as a copy keeps its own liveness
     Tracked& operator=(const Tracked&) { return *this; }
     virtual ~Tracked() { Expire(); }
 

@@ -81,7 +81,8 @@ void FromJson(const Json& json, T& value) {
         }
     } else if constexpr (detail::kIs<T, std::optional>) {
         value.reset();
-        if (!json.IsNull()) FromJson(json, value.emplace());
+        // Moved in, as some compilers cannot yet default-construct a record nested in the one being read.
+        if (!json.IsNull()) FromJson(json, value.emplace(typename T::value_type{}));
     } else {
         value = json.IsNull() ? nullptr : std::make_shared<typename T::element_type>();
         if (value) FromJson(json, *value);
