@@ -18,6 +18,7 @@ public:
     bool IsChanged() const { return isChanged; }
 
     void SetValue(T newValue) {
+        // NOLINTNEXTLINE(misc-redundant-expression): only a value that is not a number is unequal to itself
         const bool bothNotANumber = !(newValue == newValue) && !(value == value);
         if (newValue == value || bothNotANumber) return;
         value = std::move(newValue);

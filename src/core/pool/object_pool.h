@@ -36,7 +36,7 @@ private:
     static Generator Copier(engine::Ref<engine::Transform> parent, ItemAction initializer) {
         return [parent, initializer](const engine::Template& origin) {
             engine::GameObject& copy = engine::Instantiate(origin, parent.Get());
-            const engine::Ref<T> item = copy.GetComponent<T>();
+            engine::Ref<T> item = copy.GetComponent<T>();
             if (!item) engine::Destroy(copy);
             if (item && initializer) initializer(item);
             return item;

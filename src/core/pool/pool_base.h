@@ -55,7 +55,7 @@ public:
     // The item returned last, even if it has been destroyed since; else a new one; empty when there can be none.
     Item Get(bool increaseCapacity = true) {
         if (inactives.empty() && !MakeRoom(1, increaseCapacity)) return nullptr;
-        const Item item = inactives.empty() ? TryGenerate() : TakeInactive(inactives.end() - 1);
+        Item item = inactives.empty() ? TryGenerate() : TakeInactive(inactives.end() - 1);
         if (IsTrueNull(item)) return nullptr;
         const auto [place, isNew] = activePlaces.try_emplace(PoolItemId(item).Key());
         if (isNew) place->second = actives.insert(actives.end(), item);

@@ -16,8 +16,12 @@ std::optional<bool> ParseBool(std::string_view text) {
 std::vector<std::string> ToStringList(std::string_view s, char separator) {
     std::vector<std::string> parts;
     if (separator == '\0' || IsNullOrEmpty(s)) return parts;
-    for (const auto part : std::views::split(s, separator)) parts.emplace_back(part.begin(), part.end());
-    return parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = s.find(separator, start);
+        parts.emplace_back(s.substr(start, end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
 }
 
 }  // namespace Varnolt::Util::CollectionExtensions

@@ -83,6 +83,7 @@ void RunBands(Job& job, void (Job::*worker)(ThreadData&)) {
     bands.back().End = height;
 
     std::vector<std::jthread> threads;
+    threads.reserve(static_cast<std::size_t>(count - 1));
     for (int i = 0; i < count - 1; ++i) threads.emplace_back(worker, &job, std::ref(bands[i]));
     (job.*worker)(bands.back());
     if (!threads.empty()) {
