@@ -184,12 +184,12 @@ Routine CurrencyEffector::CoroutinePlay(engine::SpritePtr iconSprite, Vector2 ic
     const float spreadTime = std::ranges::max_element(infos, {}, &SpreadInfo::SpraedTimeLength)->SpraedTimeLength;
     co_yield Varnolt::Util::CoroutineUtil::WaitForSeconds(spreadTime);
 
-    const auto distances = std::ranges::minmax(infos | std::views::transform(&SpreadInfo::AbsorbDist));
+    const auto distances = std::ranges::minmax_element(infos, {}, &SpreadInfo::AbsorbDist);
     std::vector<float> times;
     std::vector<engine::RoutineHandle> flights;
     for (const SpreadInfo& info : infos) {
-        times.push_back(Lerp_Percent_Between_A_and_B(distances.min, distances.max, info.AbsorbDist,
-                                                     _absorb_MinTimeLength, _absorb_MaxTimeLength));
+        times.push_back(Lerp_Percent_Between_A_and_B(distances.min->AbsorbDist, distances.max->AbsorbDist,
+                                                     info.AbsorbDist, _absorb_MinTimeLength, _absorb_MaxTimeLength));
         flights.push_back(StartCoroutine(CoroutineAbsorb(info.Partial, info.AbosrbEndPoint, times.back())));
     }
     if (onPlayAbsorb) onPlayAbsorb(std::ranges::min(times), std::ranges::max(times));

@@ -1,7 +1,6 @@
 #include "animation/currency/currency_hud_base.h"
 
 #include <map>
-#include <ranges>
 
 #include "core/math/math_util.h"
 #include "core/routines/coroutine_util.h"
@@ -66,8 +65,8 @@ void CurrencyHUDBase::RefreshAll(std::type_index key, int value, bool force) {
     // A copy, since a refresh may enable or disable counters.
     const auto list = huds.List;
     bool useSkipAnim = false;
-    for (const auto& hud : list | std::views::reverse) {
-        if (hud) hud->OnRefresh(value, std::exchange(useSkipAnim, true));
+    for (auto hud = list.rbegin(); hud != list.rend(); ++hud) {
+        if (*hud) (*hud)->OnRefresh(value, std::exchange(useSkipAnim, true));
     }
 }
 

@@ -20,6 +20,7 @@ void SpriteImport::Sort() {
     _ascendingSymbol = std::exchange(_ascending, !_ascending);
 
     std::vector<engine::SpritePtr> sprites;
+    sprites.reserve(names.size());
     for (const std::string& name : names) sprites.push_back(GetSprite(name));
     m_Sprites = std::move(sprites);
     m_Names = std::move(names);
@@ -38,6 +39,7 @@ void SpriteAnimator::Play(bool inLoop) {
 }
 
 engine::Routine SpriteAnimator::Co_Sprite(bool inLoop) {
+    // NOLINTNEXTLINE(bugprone-infinite-loop): a looping animation runs until its coroutine is stopped
     do {
         const auto firstFrame = engine::Time::FrameCount();
         for (std::size_t i = 0; i < m_Sprites.size(); ++i) {

@@ -15,6 +15,9 @@ struct Channel {
     void Write(engine::Transform& transform, T value) const { (transform.*set)(value); }
 };
 
+template <class T>
+Channel(T (engine::Transform::*)() const, void (engine::Transform::*)(T)) -> Channel<T>;
+
 inline constexpr Channel kPosition{&engine::Transform::Position, &engine::Transform::SetPosition};
 inline constexpr Channel kLocalPosition{&engine::Transform::LocalPosition, &engine::Transform::SetLocalPosition};
 inline constexpr Channel kRotation{&engine::Transform::Rotation, &engine::Transform::SetRotation};
