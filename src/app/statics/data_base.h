@@ -29,7 +29,9 @@ public:
         if (!rows) return;
         const bool hasId = rows->At(0).Has("id");
         const bool hasKey = rows->At(0).Has("key");
-        for (const engine::Json& row : rows->Items() | std::views::drop(1)) {
+        const engine::Json::Array& items = rows->Items();
+        for (std::size_t i = 1; i < items.size(); ++i) {
+            const engine::Json& row = items[i];
             if (!row.IsObject()) continue;
             const auto record = std::make_shared<T>();
             Data address;
