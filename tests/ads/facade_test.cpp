@@ -31,6 +31,7 @@ TEST_F(Facade, AGatedInterstitialReachesAllThreeBackEndsInOrder) {
         "firebase.LogEvent event='ADFN_ISC_8_ID'",
         "firebase.LogEvent event='ADFN_ISC_9_READY'",
         "firebase.LogEvent event='ADFN_ISC_10_CALL'",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line, split to fit
         "firebase.LogEvent event='ad_impression' ad_platform='applovin' ad_source='Net' ad_unit_name='unit' "
         "ad_format='slot' currency='USD' value=0.25 revenue=0.25",
         "adjust.SendAdRevenue source='applovin_max_sdk' revenue=0.25 currency='USD' network='Net' unit='unit' "
@@ -60,6 +61,7 @@ TEST_F(Facade, ARewardedVideoReachesAllThreeBackEndsInOrder) {
     const Lines expected{
         "gameanalytics.StartTimer key='lobby_item_lobby_item'",
         "gameanalytics.StopTimer key='lobby_item_lobby_item'",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line, split to fit
         "gameanalytics.SendAdEvent action='Show' type='RewardedVideo' sdk='applovin' placement='lobby_item_lobby_item' "
         "duration=0",
         "firebase.LogEvent event='ad_rewarded' action='show' placement='lobby_item_lobby_item' is_first=1",

@@ -13,7 +13,8 @@ TEST_F(Gate, EachRuleStopsARequestAtItsOwnStep) {
                           {"IS_START_LV", "4", "3_LV"},    {"IS_START_LV", "3", "9_READY"},
                           {"IS_INTERVAL", "7", "4_INTER"}, {"IS_INTERVAL", "6", "9_READY"}};
     for (const auto& [key, value, lastStep] : cases) {
-        SCOPED_TRACE(key + " " + value);
+        SCOPED_TRACE(key);
+        SCOPED_TRACE(value);
         Restart();
         StartAds({{key, value}});
         User::SetStage(3);
