@@ -100,6 +100,7 @@ TEST_F(GameEvents, ResourceDesignFunnelAndNotificationEvents) {
         calls.Take(),
         (Calls{
             "gameanalytics.SendResourceEvent flow='Source' currency='coin' amount=50 itemType='shop' itemId='hat'",
+            // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line, split to fit
             "firebase.LogEvent event='earn_virtual_currency' virtual_currency_name='coin' value=50 placement='shop' "
             "item_name='hat' who='me'",
             "gameanalytics.SendResourceEvent flow='Sink' currency='coin' amount=-2 itemType='' itemId=''",
