@@ -105,7 +105,7 @@ class ServerTables : public Tables {
 protected:
     // Any other file is answered with 404 and a body that looks like a list of versions.
     void LoadFrom(std::map<std::string, std::string> served) {
-        server.Get("/statics/game/(.*)", [this, served](const httplib::Request& request, httplib::Response& response) {
+        server.Get("/statics/game/(.*)", [served](const httplib::Request& request, httplib::Response& response) {
             const auto file = served.find(request.matches[1]);
             response.status = file == served.end() ? 404 : 200;
             response.body = file == served.end() ? R"({"error": 1})" : file->second;
