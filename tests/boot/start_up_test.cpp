@@ -56,6 +56,7 @@ struct SlowDependencies : engine::ProductAnalytics {
 TEST_F(StartUp, TheServicesComeUpInOrder) {
     Initialize();
     const Lines expected{
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line, split to fit
         "adjust.Start environment='Production' logLevel='Error' sendInBackground=true eventBuffering=false "
         "openDeferredDeepLinks=true hasAppSecret=true",
         "social.Initialize",
@@ -101,7 +102,9 @@ TEST_F(StartUp, GoesOnWithoutItsTables) {
 TEST_F(StartUp, OnlyAReleaseBuildWithoutTheSwitchDropsPlainLines) {
     for (const auto& [dev, switchedOn] : {std::pair{false, false}, {true, false}, {false, true}}) {
         Restart();
-        ChangeBuildSettings([&](auto& build) { build._dev = dev, build._isOnDebugLogAtReleaseMode = switchedOn; });
+        ChangeBuildSettings([dev = dev, switchedOn = switchedOn](auto& build) {
+            build._dev = dev, build._isOnDebugLogAtReleaseMode = switchedOn;
+        });
         RunFrames();
         EXPECT_EQ(Log::Filter(), dev || switchedOn ? engine::LogType::Log : engine::LogType::Error);
     }
