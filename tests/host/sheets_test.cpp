@@ -26,7 +26,7 @@ class SheetsTest : public EngineTest {
 protected:
     // Each is older than the one before, and so comes after it.
     std::string AddPhoto(const std::string& name, Color color = Color::Hex(0x6fd3b5)) {
-        const std::string path = phone.options.pictures + "/" + name;
+        std::string path = phone.options.pictures + "/" + name;
         EXPECT_TRUE(files::Write(path, EncodePng(Bitmap(40, 30, Color32::From(color)))));
         std::filesystem::last_write_time(path, nextTime -= std::chrono::hours(1));
         return path;
