@@ -41,7 +41,7 @@ protected:
             Tap("custom.part#1");
             EXPECT_NE(Worn(), before) << category;
         }
-        const std::string outfit = Worn();
+        std::string outfit = Worn();
         Tap("custom.save");
         Tap("popup.yes");
         return outfit;
