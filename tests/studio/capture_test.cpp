@@ -75,16 +75,16 @@ TEST_F(StudioCapture, TheHandlesAndTheSlideKeepTheBoxOnTheScreen) {
     EXPECT_TRUE(IsLit("capture.square") && !IsLit("capture.full"));
     player.Drag("capture.top", Vector2(100, 1500));
     player.Drag("capture.bottom", Vector2(621, 520));
-    EXPECT_EQ(Box(), Rect(0, 520, 1242, 980));
+    EXPECT_EQ(Box(), (Rect{0, 520, 1242, 980}));
     EXPECT_FALSE(IsLit("capture.square") || IsLit("capture.full"));
 
     player.Drag(Vector2(300, 800), Vector2(300, 1200));
     EXPECT_NEAR(Box().y, 720, 0.01);
     for (int i = 0; i < 3; ++i) player.Drag(Vector2(300, 400), Vector2(300, 1900));
-    EXPECT_EQ(Box(), Rect(0, 1228, 1242, 980));
+    EXPECT_EQ(Box(), (Rect{0, 1228, 1242, 980}));
 
     player.Drag("capture.bottom", Vector2(621, 2200));
-    EXPECT_EQ(Box(), Rect(0, 1848, 1242, 360));
+    EXPECT_EQ(Box(), (Rect{0, 1848, 1242, 360}));
     player.Tap("capture.close");
     player.Tap("studio.camera");
     EXPECT_EQ(Box().height, 360);
