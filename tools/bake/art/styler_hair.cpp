@@ -65,7 +65,9 @@ void Styler::Hair(Node source, Node out, const Style& style) {
             {{"id", id}, {"gradientUnits", "userSpaceOnUse"}, {"x2", "0"}, {"y2", fmt::format("{}", kToneHeight)}});
     const Colour lit = style.slots.at("main");
     for (const auto& [y, depth] : kTone) {
-        const auto channel = [=](double from, double to) { return std::min(255.0, std::lerp(from, to, depth)); };
+        const auto channel = [=, depth = depth](double from, double to) {
+            return std::min(255.0, std::lerp(from, to, depth));
+        };
         const Colour tone{channel(lit.r, kDim.r), channel(lit.g, kDim.g), channel(lit.b, kDim.b)};
         Add(gradient, "stop", {{"offset", fmt::format("{}", y / kToneHeight)}, {"stop-color", tone.Hex()}});
     }
