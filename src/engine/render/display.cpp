@@ -24,6 +24,7 @@ bool Display::Draw(Vector2Int windowSize) {
     if (std::exchange(state.windowSize, windowSize) != windowSize) state.stale = true;
 
     auto& device = Static<gl::Device>();
+    if (device.Textures().HasArrivals()) state.stale = true;
     const Rect area = ScreenArea(windowSize);
     if (!state.stale || area.IsEmpty()) {
         device.Textures().Sweep();

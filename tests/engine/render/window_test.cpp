@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <thread>
 
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
@@ -155,6 +157,24 @@ TEST_F(Window, DropsWhatWasUnusedLongestAndWhatIsGone) {
     renderer.SetSprite(nullptr);
     Frame();
     EXPECT_EQ(Textures().Bytes(), 0U);
+}
+
+// Of many small pictures that a frame needs decoded, it waits for the first; the others are shown once they arrive.
+TEST_F(Window, ShowsTheFirstNewSmallPictureAtOnceAndTheRestWhenTheyArrive) {
+    Box({0, 0, 200, 400}, kBlue);
+    Show(Resources::LoadSprite("Toys/a"), {0, 0});
+    Show(Resources::LoadSprite("Toys/b"), {100, 0});
+    Show(Resources::LoadSprite("Toys/c"), {0, 200});
+    EXPECT_TRUE(Frame());
+    EXPECT_EQ(Pixel(20, 20), kRed);
+    for (int frame = 0; frame < 1000 && Textures().FilesDecoded() < 3; ++frame) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(Textures().FilesDecoded(), 3U);
+    EXPECT_EQ((std::vector{Pixel(20, 20), Pixel(120, 20), Pixel(20, 220)}), (std::vector{kRed, kRed, kRed}));
+    EXPECT_EQ(PixelsUnlikeTheScreen(), 0);
+    EXPECT_FALSE(Frame());
 }
 
 TEST_F(Window, APictureLargerThanTheBudgetIsWhole) {

@@ -65,14 +65,17 @@ Device::~Device() {
 void Device::DrawToWindow(const DrawList& list, const Rect& placement, Vector2Int windowSize) {
     const KeptPicture::Use keep = kept.Next(list, placement, windowSize);
     if (keep.items == 0) keptLevels.clear();
+    bool keptIsWhole = true;
     if (keep.redraw) {
         kept.BindForDrawing();
-        Draw(list, placement, windowSize, TextureCache::Use::Again, {.end = keep.items, .isKept = true});
+        keptIsWhole = Draw(list, placement, windowSize, TextureCache::Use::Again, {.end = keep.items, .isKept = true});
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const Rect window = Rect::FromCorners({}, windowSize);
     if (placement != window) Fill(window, Color::Black());
     Draw(list, placement, windowSize, TextureCache::Use::Again, {.first = keep.items, .sameFrame = keep.redraw});
+    // Nothing would draw what is missing into the kept picture later.
+    if (!keptIsWhole) kept.Forget();
 }
 
 Bitmap Device::DrawToBitmap(const DrawList& list, const Rect& placement, Vector2Int size) {
@@ -106,7 +109,7 @@ void Device::WarmUp() {
     DrawToBitmap(list, pixel, pixel.Size());
 }
 
-void Device::Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize, TextureCache::Use use,
+bool Device::Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize, TextureCache::Use use,
                   const Part& part) {
     plan.Make(list, placement, targetSize, part.first, part.end);
     SendGeometry();
@@ -121,10 +124,17 @@ void Device::Draw(const DrawList& list, const Rect& placement, Vector2Int target
         kept.CopyToWindow(plan.background);
     }
     std::span<const FramePlan::Batch> rest = plan.batches;
+    bool isWhole = true;  // no picture is still to arrive
     bool sameFrame = part.sameFrame;
     do {
         const std::size_t ready = textures.Prepare(rest, use, std::exchange(sameFrame, false));
-        for (const auto& batch : rest.first(ready)) DrawBatch(batch, targetSize);
+        for (const auto& batch : rest.first(ready)) {
+            if (textures.IsReady(batch.state.level)) {
+                DrawBatch(batch, targetSize);
+            } else {
+                isWhole = false;
+            }
+        }
         rest = rest.subspan(ready);
         if (!rest.empty()) glFinish();  // so that the next textures can have the memory of these
         // The rest of the frame, drawn next, may need these textures too.
@@ -139,6 +149,7 @@ void Device::Draw(const DrawList& list, const Rect& placement, Vector2Int target
     }
     glDisable(GL_SCISSOR_TEST);
     plan.Clear();
+    return isWhole;
 }
 
 void Device::DrawBatch(const FramePlan::Batch& batch, Vector2Int targetSize) {

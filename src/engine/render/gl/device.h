@@ -28,7 +28,8 @@ private:
         bool sameFrame = false;  // follows the kept picture, drawn in this frame
     };
 
-    void Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize, TextureCache::Use use,
+    // Whether every picture was there to be drawn.
+    bool Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize, TextureCache::Use use,
               const Part& part);
     void DrawBatch(const FramePlan::Batch& batch, Vector2Int targetSize);
     void SendGeometry();

@@ -100,6 +100,11 @@ KeptPicture::Use KeptPicture::Next(const DrawList& list, const Rect& newPlacemen
     return use;
 }
 
+void KeptPicture::Forget() {
+    picture.reset();
+    items = 0;
+}
+
 void KeptPicture::BindForDrawing() const {
     glBindFramebuffer(GL_FRAMEBUFFER, picture->Framebuffer());
 }

@@ -37,6 +37,8 @@ public:
 
     // Called once for each frame that the window shows.
     Use Next(const DrawList& list, const Rect& placement, Vector2Int windowSize);
+    // Drops the picture, which the next frame draws again.
+    void Forget();
     // Makes the picture the target of drawing.
     void BindForDrawing() const;
     // Into the window's framebuffer, which must be bound; only that area, in window pixels.

@@ -7,7 +7,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <deque>
 #include <future>
 
@@ -92,6 +94,7 @@ std::size_t TextureCache::Prepare(std::span<const FramePlan::Batch> batches, Use
     constexpr std::size_t kMostPixelsForOnce = 2 << 20;
     Sweep();
     if (!sameFrame) ++frame;
+    TakeArrivals();
     std::vector<const TextureLevel*> missing;
     std::size_t count = 0, pixels = 0;
     while (count < batches.size() && (use == Use::Again || pixels < kMostPixelsForOnce)) {
@@ -104,8 +107,20 @@ std::size_t TextureCache::Prepare(std::span<const FramePlan::Batch> batches, Use
         }
         if (!Refresh(level)) missing.push_back(&level);
     }
+    if (use == Use::Again) Defer(missing);
     if (!missing.empty()) Load(missing);
     return count;
+}
+
+bool TextureCache::IsReady(const TextureLevel& level) const {
+    const auto copy = copies.find({OrWhite(level).texture.get(), level.halvings});
+    return copy != copies.end() && copy->second.name != 0;
+}
+
+bool TextureCache::HasArrivals() const {
+    return std::ranges::any_of(decoding, [](const auto& entry) {
+        return entry.second.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 void TextureCache::Finish(Use use) {
@@ -190,6 +205,46 @@ void TextureCache::Load(const std::vector<const TextureLevel*>& levels) {
             pixels = Bitmap(1, 1);
         }
         Upload(*level, *pixels);
+    }
+}
+
+// A list that opens shows many small pictures at once, and decoding them all would hold up its first frame far longer
+// than drawing it. The first is waited for, so that a frame that needs one shows it; the rest follow a frame or two
+// later. Larger pictures, which are seen missing, are always waited for.
+void TextureCache::Defer(std::vector<const TextureLevel*>& levels) {
+    constexpr int kMostPixelsShownLate = 320 * 320;
+    constexpr int kWaitedForInAFrame = 1;
+    int waitedFor = 0;
+    std::erase_if(levels, [&](const TextureLevel* level) {
+        if (level->texture->File().empty()) return false;
+        const Vector2Int size = SizeOf(*level);
+        if (size.x * size.y > kMostPixelsShownLate) return false;
+        const Key key{level->texture.get(), level->halvings};
+        if (decoding.contains(key)) return true;
+        if (waitedFor++ < kWaitedForInAFrame) return false;
+        decoding.emplace(key, Decoding{*level, std::async(std::launch::async, [level = *level, bgra = bgra] {
+                                           return DevicePixels(level, bgra);
+                                       })});
+        return true;
+    });
+}
+
+void TextureCache::TakeArrivals() {
+    for (auto entry = decoding.begin(); entry != decoding.end();) {
+        if (entry->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++entry;
+            continue;
+        }
+        const TextureLevel& level = entry->second.level;
+        auto pixels = entry->second.pixels.get();
+        ++filesDecoded;
+        if (!pixels) {
+            Log::Error(Format("Cannot read the picture {}", level.texture->File()));
+            pixels = Bitmap(1, 1);
+        }
+        copies.try_emplace(entry->first);
+        Upload(level, *pixels);
+        entry = decoding.erase(entry);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <map>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -30,7 +32,12 @@ public:
     std::size_t Prepare(std::span<const FramePlan::Batch> batches, Use use, bool sameFrame = false);
     // Counts these as used in this frame, where they are still here.
     void Hold(std::span<const TextureLevel> levels);
-    // A level of the batches last prepared. No texture stands for plain white.
+    // Whether a level of the batches last prepared is on the device. For a window, a small picture whose file is still
+    // being decoded is not: it is left out of the frame and shown once it has arrived.
+    bool IsReady(const TextureLevel& level) const;
+    // Whether a picture left out has arrived since, so that the window must be drawn again.
+    bool HasArrivals() const;
+    // A level of the batches last prepared that is ready. No texture stands for plain white.
     void Bind(const TextureLevel& level) const;
     // After drawing: gets back within the budget. What was loaded for a single picture goes first.
     void Finish(Use use);
@@ -55,16 +62,25 @@ private:
         std::uint64_t loaded = 0, lastUsed = 0;  // frames
     };
     using Copies = std::map<Key, Copy>;
+    struct Decoding {
+        TextureLevel level;
+        std::future<std::optional<Bitmap>> pixels;
+    };
 
     const TextureLevel& OrWhite(const TextureLevel& level) const { return level.texture ? level : white; }
     bool Refresh(const TextureLevel& level);
     void Load(const std::vector<const TextureLevel*>& levels);
+    // Starts decoding those small pictures that can be shown late, apart from the first few, and takes out of
+    // `levels` those it leaves to be shown when they arrive.
+    void Defer(std::vector<const TextureLevel*>& levels);
+    void TakeArrivals();
     void Upload(const TextureLevel& level, const Bitmap& pixels);
     Copies::iterator Drop(Copies::iterator copy);
 
     bool bgra;
     TextureLevel white{std::make_shared<Texture>(Bitmap(1, 1, {255, 255, 255, 255}))};
     Copies copies;
+    std::map<Key, Decoding> decoding;  // for the window, on other threads
     std::size_t bytes = 0, bytesFreed = 0;
     std::uint64_t frame = 0, filesDecoded = 0;
 };
