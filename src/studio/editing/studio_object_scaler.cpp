@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
+#include "engine/platform/application.h"
 #include "studio/hub/studio_manager.h"
 #include "studio/objects/character_image.h"
 #include "studio/objects/speech_bubble.h"
@@ -57,6 +58,9 @@ SpeechBubble* StudioObjectScaler::GetDetectSpeechBubble() {
 }
 
 void StudioObjectScaler::Init() {
+    constexpr Vector2 kReference{1242, 2208};
+    widthSept = kReference.x / Screen::Size().x;
+    heightSept = kReference.y / Screen::Size().y;
     handle->DragEvent.Add(this, &StudioObjectScaler::SetHandle);
     Object().SetActive(false);
 }

@@ -23,6 +23,8 @@ public:
     engine::Ref<engine::Transform> scalerRect;
     engine::Ref<StudioObjectScalerHandle> handle;
     float minScale = 0.75F, maxScale = 5;
+    // The canvas's reference size over the screen's, set when the outline starts. Nothing reads them yet.
+    float widthSept = 1, heightSept = 1;
 
     engine::Ref<engine::Transform> TargetRectTransform() const { return targetRectTransform; }
     GameStudio::StudioSave& StudioSave() const { return *studioSave; }
