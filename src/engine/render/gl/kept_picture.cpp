@@ -14,6 +14,8 @@ namespace {
 
 // Keeping less than this many screens' worth of pixels does not pay for the copy.
 constexpr float kWorthKeeping = 2;
+// Nor does drawing a kept picture again to take in less than this many more.
+constexpr float kWorthGrowing = 1;
 
 // How many of the first items are drawn alike in both.
 std::size_t SameItems(const DrawList& one, const DrawList& other) {
@@ -82,7 +84,11 @@ KeptPicture::Use KeptPicture::Next(const DrawList& list, const Rect& newPlacemen
     // frame.
     const bool isSettled = same == std::exchange(lastSame, same);
     Use use{items, false};
-    if (same > items && isSettled && ScreensCovered(list, same) >= kWorthKeeping) {
+    // Growing a picture means drawing all of it again, so that is done only where it takes a screen or more off every
+    // later frame; otherwise the few items that have settled in front of it go on being drawn over it.
+    const float covered = ScreensCovered(list, same);
+    const bool isWorthGrowing = items == 0 || covered - ScreensCovered(list, items) >= kWorthGrowing;
+    if (same > items && isSettled && covered >= kWorthKeeping && isWorthGrowing) {
         if (!picture || picture->Size() != newWindowSize) {
             picture.reset();
             picture = std::make_unique<Offscreen>(newWindowSize, bgra);
