@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace engine::gl {
 namespace {
@@ -16,6 +17,9 @@ namespace {
 constexpr float kWorthKeeping = 2;
 // Nor does drawing a kept picture again to take in less than this many more.
 constexpr float kWorthGrowing = 1;
+// The light items in front of those that stand still are left out of the picture, up to this many screens' worth, and
+// drawn over it each frame: then a change among them (a highlight, a list over the canvas) does not throw it away.
+constexpr float kLeftInFront = 2;
 
 // How many of the first items are drawn alike in both.
 std::size_t SameItems(const DrawList& one, const DrawList& other) {
@@ -35,15 +39,17 @@ std::size_t SameItems(const DrawList& one, const DrawList& other) {
     return same;
 }
 
-// The screens' worth of pixels that the first items touch.
-float ScreensCovered(const DrawList& list, std::size_t items) {
+// The screens' worth of pixels that each item touches, added up from the first: entry i is that of the first i items.
+std::vector<float> ScreensCovered(const DrawList& list, std::size_t items) {
     const Rect screen = Rect::FromCorners({}, list.Size());
-    float area = 0;
-    for (const DrawList::Item& item : std::span(list.Items()).first(items)) {
+    std::vector<float> covered(items + 1, 0);
+    for (std::size_t i = 0; i < items; ++i) {
+        const DrawList::Item& item = list.Items()[i];
         const Rect seen = item.bounds.Intersection(item.clip ? item.clip->Intersection(screen) : screen);
-        if (!seen.IsEmpty()) area += seen.width * seen.height;
+        const float area = seen.IsEmpty() ? 0 : seen.width * seen.height / (screen.width * screen.height);
+        covered[i + 1] = covered[i] + area;
     }
-    return area / (screen.width * screen.height);
+    return covered;
 }
 
 // Copies must come out as though drawn to the window directly, so it must store what the picture does.
@@ -86,16 +92,18 @@ KeptPicture::Use KeptPicture::Next(const DrawList& list, const Rect& newPlacemen
     Use use{items, false};
     // Growing a picture means drawing all of it again, so that is done only where it takes a screen or more off every
     // later frame; otherwise the few items that have settled in front of it go on being drawn over it.
-    const float covered = ScreensCovered(list, same);
-    const bool isWorthGrowing = items == 0 || covered - ScreensCovered(list, items) >= kWorthGrowing;
-    if (same > items && isSettled && covered >= kWorthKeeping && isWorthGrowing) {
+    const std::vector<float> covered = ScreensCovered(list, same);
+    std::size_t kept = same;
+    while (kept > 0 && covered[same] - covered[kept - 1] < kLeftInFront) --kept;
+    const bool isWorthGrowing = items == 0 || covered[kept] - covered[std::min(items, kept)] >= kWorthGrowing;
+    if (kept > items && isSettled && covered[kept] >= kWorthKeeping && isWorthGrowing) {
         if (!picture || picture->Size() != newWindowSize) {
             picture.reset();
             picture = std::make_unique<Offscreen>(newWindowSize, bgra);
             if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) picture.reset();
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
         }
-        if (picture) use = {same, true};
+        if (picture) use = {kept, true};
     }
     if (use.items == 0) picture.reset();
 
