@@ -7,6 +7,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/screen_list.h"
+#include "engine/text/glyph_cache.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,9 @@ bool Display::Draw(Vector2Int windowSize) {
         device.Textures().Sweep();
         return false;
     }
+    // The first picture (which the window's first showing, drawn before it, may leave blank) comes as soon as it can;
+    // the frame after it pays for what later frames would.
+    if (state.framesDrawn == 2) device.WarmUpWindow(windowSize, {{Static<GlyphCache>().Page()}});
     device.DrawToWindow(state.frame, area, windowSize);
     state.stale = false;
     ++state.framesDrawn;

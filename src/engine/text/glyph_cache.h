@@ -21,6 +21,8 @@ public:
     // Draws those that are new, on several threads.
     void Prepare(const std::vector<Key>& glyphs);
     const Entry& At(const Key& prepared) const { return entries.at(prepared); }
+    // The page that the next new glyphs go to, made blank if there is none yet.
+    const TexturePtr& Page();
 
 private:
     Entry Pack(const Face::Field& field);

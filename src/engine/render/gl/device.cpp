@@ -109,6 +109,62 @@ void Device::WarmUp() {
     DrawToBitmap(list, pixel, pixel.Size());
 }
 
+// One transparent quad over the window's first pixel for each program, blended and not, which the frame then draws
+// over. Mesa's software rasteriser builds a program anew for each such state and target.
+void Device::WarmUpWindow(Vector2Int windowSize, std::span<const TexturePtr> pictures) {
+    if (windowSize.x < 1 || windowSize.y < 1) return;
+    plan.Clear();
+    plan.points.clear();
+    const Rect pixel{0, 0, 1, 1};
+    const auto add = [&](FramePlan::State state) {
+        const auto first = static_cast<std::uint32_t>(plan.points.size());
+        for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+            plan.points.push_back({corner, corner, {}});
+        }
+        const auto start = static_cast<std::uint32_t>(plan.indices.size());
+        plan.indices.insert(plan.indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+        plan.batches.push_back({state, start, 6});
+    };
+    std::vector<TextureLevel> pictureLevels;
+    for (const TexturePtr& picture : pictures) pictureLevels.push_back({picture, 0});
+    const std::vector<TextureLevel> plain{{}}, either = [&] {
+        std::vector<TextureLevel> both = pictureLevels;
+        both.emplace_back();
+        return both;
+    }();
+    // Each program with what it is drawn with: letters are always blended.
+    const std::pair<Shader, const std::vector<TextureLevel>*> uses[] = {
+        {Shader::Solid, &plain},   {Shader::Picture, &pictureLevels},   {Shader::TintedPicture, &pictureLevels},
+        {Shader::Shaded, &either}, {Shader::GlyphFace, &pictureLevels}, {Shader::GlyphOutline, &pictureLevels}};
+    for (const auto& [shader, levels] : uses) {
+        const bool isGlyph = shader == Shader::GlyphFace || shader == Shader::GlyphOutline;
+        for (const bool blended : {true, false}) {
+            if (isGlyph && !blended) continue;
+            for (const TextureLevel& level : *levels) {
+                add({.shader = shader,
+                     .level = level,
+                     .color = {},
+                     .glyphs = {.outlineWidth = 0.1F, .outlineColor = Color::White()},
+                     .scissor = pixel,
+                     .blended = blended});
+            }
+        }
+    }
+    SendGeometry();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowSize.x, windowSize.y);
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    // Nothing is dropped here: what this sends was used before the frame's pictures, so it goes first if need be.
+    const std::size_t ready = textures.Prepare(plan.batches, TextureCache::Use::Again);
+    for (const auto& batch : std::span(plan.batches).first(ready)) {
+        if (textures.IsReady(batch.state.level)) DrawBatch(batch, windowSize);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    plan.Clear();
+}
+
 bool Device::Draw(const DrawList& list, const Rect& placement, Vector2Int targetSize, TextureCache::Use use,
                   const Part& part) {
     plan.Make(list, placement, targetSize, part.first, part.end);

@@ -15,6 +15,9 @@ public:
 
     // `placement` is where the list's whole screen lies in the target. Beside it, a window is black.
     void DrawToWindow(const DrawList& list, const Rect& placement, Vector2Int windowSize);
+    // Builds, for the window, every program in each way that frames use it, and sends these textures, so that the
+    // first frame to need one does not wait for the driver. Nothing that it draws is left to be seen.
+    void WarmUpWindow(Vector2Int windowSize, std::span<const TexturePtr> textures);
     // With straight alpha.
     Bitmap DrawToBitmap(const DrawList& list, const Rect& placement, Vector2Int size);
 
