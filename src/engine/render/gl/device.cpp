@@ -161,6 +161,13 @@ void Device::WarmUpWindow(Vector2Int windowSize, std::span<const TexturePtr> pic
     for (const auto& batch : std::span(plan.batches).first(ready)) {
         if (textures.IsReady(batch.state.level)) DrawBatch(batch, windowSize);
     }
+    // And the copy of a kept picture to the window, which the driver also builds a program for.
+    const Offscreen copy({1, 1}, context.HasBgra());
+    glScissor(0, 0, 1, 1);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     plan.Clear();
 }
