@@ -1,6 +1,7 @@
 #include "ads/ads_helper.h"
 
 #include <limits>
+#include <memory>
 
 #include "ads/ad_manager.h"
 #include "ads/remote_config.h"
@@ -40,9 +41,14 @@ struct BannerStatics {
     EBannerPosition BannerPositionEnum = EBannerPosition::Bottom;
 };
 
-struct InterstitialStatics {
+// One request of a screen. Whatever answers it first, the ad layer, its guard or a newer request, answers it alone.
+struct InterstitialRequest {
     engine::Action _doneCallback;
     engine::RoutineHandle _coTimeOut;
+};
+
+struct InterstitialStatics {
+    std::shared_ptr<InterstitialRequest> pending;
     bool Paused = false;
 };
 
@@ -56,16 +62,22 @@ bool IsCheatOn(std::string_view key) {
     return BuildSetting::IS_DEV() && engine::Preferences().GetInt(key) == 1;
 }
 
-void FinishInterstitial() {
-    auto& request = Static<InterstitialStatics>();
+// Lets go of the request before it calls back, so that the callback may ask again.
+void AnswerInterstitial(InterstitialRequest& request) {
+    auto& statics = Static<InterstitialStatics>();
+    if (statics.pending.get() == &request) statics.pending = nullptr;
     Core::App::ReleaseCoroutine(request._coTimeOut);
     AnswerOnce(request._doneCallback);
 }
 
-void GiveUpOnInterstitial() {
-    auto& request = Static<InterstitialStatics>();
-    request._coTimeOut = {};
-    AnswerOnce(request._doneCallback);
+void GiveUpOnInterstitial(const std::weak_ptr<InterstitialRequest>& waiting) {
+    const auto request = waiting.lock();
+    if (!request) return;
+    request->_coTimeOut = {};  // it is this routine, which ends here
+    // An ad that never reports back would hold the back end and leave every later request unanswered. The back end
+    // answers it as not shown, which may already answer this request.
+    AdManager::CancelInterstitial();
+    AnswerInterstitial(*request);
 }
 }  // namespace
 
@@ -133,11 +145,17 @@ void AdsHelper::Interstitial::_ShowInterstitial(const std::string& placement, en
 
     engine::Resources::UnloadUnused();
     AnalyticsSender::AdsInterstitialEvent().Prompt(placement);
-    auto& request = Static<InterstitialStatics>();
-    request._doneCallback = std::move(doneCallback);
+    // The one it replaces is over for its caller: no ad.
+    if (const auto replaced = Static<InterstitialStatics>().pending) AnswerInterstitial(*replaced);
+    const auto request = std::make_shared<InterstitialRequest>();
+    request->_doneCallback = std::move(doneCallback);
+    Static<InterstitialStatics>().pending = request;
     // Without an app object there is no ad manager either, and the answer comes at once.
-    if (Core::App::singleton()) request._coTimeOut = Varnolt::Ads::CallAfter(kGuardSeconds, GiveUpOnInterstitial);
-    AdManager::ShowInterstitialByCondition(FinishInterstitial, placement);
+    if (Core::App::singleton()) {
+        request->_coTimeOut = Varnolt::Ads::CallAfter(
+            kGuardSeconds, [waiting = std::weak_ptr(request)] { GiveUpOnInterstitial(waiting); });
+    }
+    AdManager::ShowInterstitialByCondition([request] { AnswerInterstitial(*request); }, placement);
     trace("End.");
 }
 

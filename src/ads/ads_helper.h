@@ -48,7 +48,7 @@ public:
 
         static constexpr const char* KEY_IS_SKIPPED_CHEAT = "ah_is_sk";
 
-        // The callback runs once within 30 seconds, ad or no ad, unless a newer request takes its place.
+        // The callback runs once within 30 seconds, ad or no ad. A newer request answers it at once, as no ad.
         static void Show(EPlacement placement, engine::Action doneCallback);
         // With the chance that the remote configuration has under that key.
         static void ShowWithProb(EPlacement placement, const std::string& probKey, engine::Action doneCallback);

@@ -133,16 +133,44 @@ TEST_F(Facade, TheGuardEndsTheWaitAfterThirtySecondsAndOnlyOnce) {
     EXPECT_EQ(TakeAnswers(), Lines{});
 }
 
-TEST_F(Facade, ANewerRequestTakesTheAnswerAndMayAskAgainFromInsideIt) {
+TEST_F(Facade, ANewerRequestAnswersTheOneItReplacesAtOnceAndKeepsItsOwnGuard) {
     StartAds({{"IS_N_SECSHOW", "60;9"}});
-    AdsHelper::Interstitial::Show(Placement::lobby, Answer("replaced"));
-    AdsHelper::Interstitial::Show(Placement::lobby,
-                                  [this] { AdsHelper::Interstitial::Show(Placement::shop_exit, Answer("inner")); });
-    service->FailLoad(Interstitial);
     service->Fill(Interstitial);
-    EXPECT_THAT(service->Take(), Contains("Show Interstitial shop_exit"));
+    AdsHelper::Interstitial::Show(Placement::lobby, Answer("replaced"));
+    EXPECT_EQ(service->Take(), Lines{"Show Interstitial lobby"});
+    RunSeconds(10);
+
+    // The first ad never reports back, so the back end refuses this one.
+    AdsHelper::Interstitial::Show(Placement::custom_delete, [this] {
+        Answer("newer")();
+        AdsHelper::Interstitial::Show(Placement::shop_exit, Answer("inner"));
+    });
+    EXPECT_EQ(TakeAnswers(), Lines{"replaced"});
+    RunSeconds(29.9);
+    EXPECT_EQ(TakeAnswers(), Lines{}) << "the replaced request's guard went with it";
+    RunSeconds(0.2);
+    EXPECT_EQ(TakeAnswers(), Lines{"newer"});
+
+    service->Fill(Interstitial);
+    EXPECT_EQ(service->Take(), (Lines{"Load Interstitial", "Show Interstitial shop_exit"}));
     service->Close(Interstitial);
     EXPECT_EQ(TakeAnswers(), Lines{"inner"});
+}
+
+TEST_F(Facade, AnAdThatNeverReportsBackHoldsTheBackEndNoLongerThanItsGuard) {
+    StartAds();
+    service->Fill(Interstitial);
+    AdsHelper::Interstitial::Show(Placement::lobby, Answer("lost ad"));
+    RunSeconds(30.1);
+    EXPECT_EQ(TakeAnswers(), Lines{"lost ad"});
+    EXPECT_THAT(reports.Take(),
+                Contains(HasSubstr("action='FailedShow' type='Interstitial' sdk='applovin' placement='lobby'")));
+
+    service->Fill(Interstitial);
+    AdsHelper::Interstitial::Show(Placement::save_custom, Answer("next"));
+    EXPECT_EQ(service->Take(), (Lines{"Show Interstitial lobby", "Show Interstitial save_custom"}));
+    service->Close(Interstitial);
+    EXPECT_EQ(TakeAnswers(), Lines{"next"});
 }
 
 TEST_F(Facade, NoAdsAndTheDevelopmentCheatsSkipTheAd) {
