@@ -47,11 +47,10 @@ bool Refuse(const std::string& reason) {
 }
 
 bool CheckRateWindow() {
-    using namespace Util::CollectionExtensions;
-    auto parts = ToStringList(GetRemoteConfigValue(RemoteConfig::IS_N_SECSHOW), ';');
+    auto parts = Util::CollectionExtensions::ToStringList(GetRemoteConfigValue(RemoteConfig::IS_N_SECSHOW), ';');
     parts.resize(2);
-    const int seconds = IntValue(parts[0], 0);
-    const int furtherRequests = IntValue(parts[1], 0);
+    const int seconds = RemoteConfig::IntValue(parts[0]);
+    const int furtherRequests = RemoteConfig::IntValue(parts[1]);
 
     if (SecondsSince(State()._prvTime) > seconds) {
         State()._prvTime = Time::Now();

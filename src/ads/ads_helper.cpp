@@ -234,8 +234,7 @@ void AdsHelper::InterstitialAppFocus::Init() {
     if (Core::User::NoAds() || focus.watcher) return;
     focus.watcher = engine::GameObject::Create("AdsHelper_Interstitial_AppFocus").AddComponent<Dummy>();
     engine::DontDestroyOnLoad(focus.watcher->Object());
-    const double limit =
-        Util::CollectionExtensions::DoubleValue(GetRemoteConfigValue(Statics::RemoteConfig::IS_L_FOCUS), 0);
+    const double limit = GetRemoteConfigDouble(Statics::RemoteConfig::IS_L_FOCUS);
     focus._limitSeconds = limit > 0 ? limit : DEFAULT_LS;
 }
 

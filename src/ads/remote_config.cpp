@@ -1,7 +1,6 @@
 #include "ads/remote_config.h"
 
 #include "app/statics/data_base.h"
-#include "core/text/collection_extensions.h"
 
 namespace Varnolt::Tidepost::Common::StringExtension {
 
@@ -11,7 +10,11 @@ std::string GetRemoteConfigValue(std::string_view key) {
 }
 
 int GetRemoteConfigInt(std::string_view key) {
-    return Util::CollectionExtensions::IntValue(GetRemoteConfigValue(key), 0);
+    return Statics::RemoteConfig::IntValue(GetRemoteConfigValue(key));
+}
+
+double GetRemoteConfigDouble(std::string_view key) {
+    return Statics::RemoteConfig::DoubleValue(GetRemoteConfigValue(key));
 }
 
 }  // namespace Varnolt::Tidepost::Common::StringExtension

@@ -222,4 +222,19 @@ TEST_F(Facade, OneWatcherAsksForAnAdAfterALongAbsence) {
     EXPECT_EQ(service->Take(), Lines{"Show Interstitial lobby"});
 }
 
+TEST_F(Facade, TheAbsenceBeforeAnAdReadsTheSameOnEveryPhone) {
+    for (const char* locale : {"en_US", "de_DE", "fr_FR", "ar_EG"}) {
+        SCOPED_TRACE(locale);
+        phone.device->locale = locale;
+        Restart();
+        StartAds({{"IS_L_FOCUS", "1.5"}});
+        AdsHelper::InterstitialAppFocus::Init();
+        service->Fill(Interstitial);
+        Away(1.4);
+        EXPECT_EQ(service->Take(), Lines{});
+        Away(1.6);
+        EXPECT_EQ(service->Take(), Lines{"Show Interstitial lobby"});
+    }
+}
+
 }  // namespace

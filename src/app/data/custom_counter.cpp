@@ -2,7 +2,6 @@
 
 #include "app/data/local_loader.h"
 #include "app/statics/data_base.h"
-#include "core/text/collection_extensions.h"
 
 namespace Quillon::Data {
 using namespace engine;
@@ -17,7 +16,7 @@ void User::Awake() {
 
 bool User::IsCustomCompleteTimes_Ad() const {
     const auto row = Varnolt::Statics::DataBase::Get<Varnolt::Statics::RemoteConfig>("IS_N_LIM_C");
-    const int limit = row ? Varnolt::Util::CollectionExtensions::IntValue(row->value, 0) : 0;
+    const int limit = row ? Varnolt::Statics::RemoteConfig::IntValue(row->value) : 0;
     return LocalLoader::Instance().GetInt(KEY_CUSTOMCOMPLETE_COUNT) >= limit;
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/framework/build_setting.h"
-#include "core/text/collection_extensions.h"
+#include "app/statics/records.h"
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
@@ -41,7 +41,7 @@ std::optional<Json> TakeVersions(std::string_view text) {
 }
 
 int VersionOf(const Json& value) {
-    return Util::CollectionExtensions::IntValue(value.IsString() ? value.AsString() : value.Dump());
+    return Data::IntValue(value.IsString() ? value.AsString() : value.Dump());
 }
 
 // A name from the server goes into a path and an address.

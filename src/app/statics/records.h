@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/describe.h"
 
@@ -11,6 +12,11 @@ struct Data {
     virtual ~Data() = default;
     // Called once, when the fields have been filled.
     virtual void ParseJson() {}
+
+    // A number in a table's text, or the fallback when the whole text is none. Tables write numbers with a point,
+    // whatever the language of the phone that reads them.
+    static int IntValue(std::string_view text, int fallback = 0);
+    static double DoubleValue(std::string_view text, double fallback = 0);
 
     int id = 0;
     std::string key;

@@ -26,6 +26,10 @@ struct CurrentCulture {
     Culture culture;
 };
 
+struct InvariantCulture {
+    Culture culture;
+};
+
 icu::StringPiece Piece(std::string_view text) {
     return {text.data(), static_cast<int>(text.size())};
 }
@@ -132,6 +136,10 @@ Culture::Culture(std::string_view tag) : Culture() {
 
 const Culture& Culture::Current() {
     return Static<CurrentCulture>().culture;
+}
+
+const Culture& Culture::Invariant() {
+    return Static<InvariantCulture>().culture;
 }
 
 void Culture::SetCurrent(Culture culture) {

@@ -20,8 +20,10 @@ public:
     // From a tag such as "de-DE" or "pt_BR". An empty or unknown tag gives the invariant culture.
     explicit Culture(std::string_view tag);
 
-    // The running app's; invariant until set.
+    // The running app's, the player's: for what the player reads and writes. Invariant until set.
     static const Culture& Current();
+    // For numbers written the same on every phone, as in tables from a server.
+    static const Culture& Invariant();
     static void SetCurrent(Culture culture);
 
     const NumberSymbols& Numbers() const;

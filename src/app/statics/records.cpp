@@ -1,0 +1,15 @@
+#include "app/statics/records.h"
+
+#include "engine/base/culture.h"
+
+namespace Varnolt::Statics {
+
+int Data::IntValue(std::string_view text, int fallback) {
+    return engine::Culture::Invariant().Parse<int>(text).value_or(fallback);
+}
+
+double Data::DoubleValue(std::string_view text, double fallback) {
+    return engine::Culture::Invariant().Parse<double>(text).value_or(fallback);
+}
+
+}  // namespace Varnolt::Statics
