@@ -19,9 +19,6 @@ struct Customisation {
     int customIndex = 0;
 };
 
-// Just longer than the ad facade takes to answer, unless another request has taken our place.
-constexpr double kLongestAdWait = 31;
-
 }  // namespace
 
 Ref<CustomManager> CustomManager::Instance() {
@@ -100,7 +97,6 @@ void CustomManager::EndGameCallback(CallbackResult result) {
 bool CustomManager::BeginLeaving() {
     if (stage != Stage::Editing) return false;
     stage = Stage::WaitingForAd;
-    Invoke([this] { Leave(); }, kLongestAdWait);
     return true;
 }
 
