@@ -88,14 +88,24 @@ TEST_F(AppObject, TheResolutionKeepsItsShapeAndNeverGrows) {
 
 using BuildSettings = EngineTest;
 
-TEST_F(BuildSettings, TheShippedBuildIsAReleaseWithEveryAdKindOn) {
-    EXPECT_FALSE(BuildSetting::IS_DEV());
-    EXPECT_TRUE(BuildSetting::INTERSTITIAL_AD_ID().ends_with("interstitial-aos"));
-    EXPECT_TRUE(BuildSetting::BANNER_AD_ID().ends_with("banner-aos"));
-    EXPECT_TRUE(BuildSetting::REWARDED_AD_ID().ends_with("rewarded-aos"));
-    EXPECT_EQ(BuildSetting::FIREBASE_URL(), "https://tables.mirabow.example/statics");
-    Service<Device>().isAndroid = false;
-    EXPECT_TRUE(BuildSetting::REWARDED_AD_ID().ends_with("rewarded-ios"));
+TEST_F(BuildSettings, EachAccessorReadsItsFieldOfTheRecordForThePhoneItRunsOn) {
+    const Json record = Resources::LoadJson(BuildSetting::kPath).value();
+    const auto field = [&record](const std::string& name) { return record[name].AsString(); };
+    EXPECT_EQ(BuildSetting::IS_DEV(), record["_dev"].AsBool());
+    EXPECT_EQ(BuildSetting::CODE(), field("_code"));
+    EXPECT_EQ(BuildSetting::ADJUST_KEY(), field("_adjust"));
+    EXPECT_EQ(BuildSetting::ADJUST_SECRET(), field("_adjust_secret"));
+    EXPECT_EQ(BuildSetting::SLACK(), field("_slack"));
+    EXPECT_EQ(BuildSetting::FIREBASE_URL(), field("_firebase_host") + "/statics");
+    for (const bool android : {true, false}) {
+        Service<Device>().isAndroid = android;
+        const std::string platform = android ? "_aos" : "_ios";
+        SCOPED_TRACE(platform);
+        EXPECT_EQ(BuildSetting::INTERSTITIAL_AD_ID(), field("_interstitial" + platform));
+        EXPECT_EQ(BuildSetting::BANNER_AD_ID(), field("_banner" + platform));
+        EXPECT_EQ(BuildSetting::REWARDED_AD_ID(), field("_rewardedVideo" + platform));
+        EXPECT_EQ(BuildSetting::APPOPEN_AD_ID(), field("_appopen_ads" + platform));
+    }
 }
 
 TEST_F(BuildSettings, TheReleaseLogSwitchCountsOnlyOnceTheRecordIsLoaded) {

@@ -2,6 +2,7 @@
 
 #include "app/consent/permission_manager.h"
 #include "app/consent/permission_toast.h"
+#include "app/data/web_setting.h"
 #include "engine/assets/resources.h"
 #include "engine/platform/reporting/attribution.h"
 #include "engine/scene/scene.h"
@@ -87,7 +88,7 @@ TEST_F(Consent, NothingOfTheTitleCanBeTappedThroughTheTermsEvenBesideANotch) {
     EXPECT_TRUE(engine::SceneManager::FindScene("Title"));
 
     player.Tap("consent.read#1");
-    EXPECT_THAT(phone.intents->links, ElementsAre("https://www.mirabow.example/privacy-en.html"));
+    EXPECT_THAT(phone.intents->links, ElementsAre(WebSetting()["site"].AsString() + "/privacy-en.html"));
 }
 
 TEST_F(Consent, StartingNeedsEveryCompulsoryClauseAndARefusalStopsTracking) {
@@ -110,25 +111,67 @@ TEST_F(Consent, StartingNeedsEveryCompulsoryClauseAndARefusalStopsTracking) {
     EXPECT_THAT(tracking->settings, ElementsAre(false));
 }
 
-TEST_F(Consent, LookingAtTheTermsAgainKeepsARefusalUntilNewAnswersAreGiven) {
+TEST_F(Consent, ASwitchChangedInTheTermsIsKeptAndTellsTheTracking) {
     StartAsNewPlayer({.region = "FR"});
     player.Tap("consent.toggle#0");
     player.Tap("consent.start");
+    EXPECT_EQ(Stored(), "175;True;192;False;");
 
     OpenTermsFromSettings();
     RunSeconds(6);  // the first view goes meanwhile, and must not take this one with it
     player.Tap("consent.toggle#1");
+    EXPECT_THAT(Toast(), testing::StartsWith("You have agreed to (Optionnel) Privacy Policy (EU)."));
+    EXPECT_EQ(Stored(), "175;True;192;True;");
+    RunSeconds(0.5);
+    player.Tap("consent.toggle#1");
+    EXPECT_EQ(Toast(), "You have disagreed to (Optionnel) Privacy Policy (EU).");
+    EXPECT_EQ(Stored(), "175;True;192;False;");
+    player.Tap("consent.toggle#1");
     player.Tap("consent.continue");
     RunSeconds(0.3);
     EXPECT_FALSE(IsShown("consent.continue"));
-    EXPECT_EQ(Stored(), "175;True;192;False;");
+    EXPECT_EQ(Stored(), "175;True;192;True;");
+    EXPECT_THAT(tracking->settings, ElementsAre(false, true, false, true));
 
+    // The tick still replaces every answer with the switches as they stand.
     player.Tap("settings.terms");
     player.Tap("consent.toggle#0");
-    player.Tap("consent.toggle#1");
     player.Tap("consent.start");
-    EXPECT_EQ(Stored(), "175;True;192;True;");
-    EXPECT_THAT(tracking->settings, ElementsAre(false, true));
+    EXPECT_EQ(Stored(), "175;True;192;False;");
+    EXPECT_THAT(tracking->settings, ElementsAre(false, true, false, true, false));
+}
+
+TEST_F(Consent, AnOptionalClauseFirstSwitchedInTheTermsIsAddedToTheAnswers) {
+    StartAsNewPlayer({.region = "US"});
+    player.Tap("consent.agree_all");
+    RunSeconds(0.3);
+    UseHandset({.region = "DE"});
+    OpenTermsFromSettings();
+    player.Tap("consent.toggle#1");
+    player.Tap("consent.toggle#1");
+    EXPECT_EQ(Stored(), "175;True;176;True;192;False;");
+    EXPECT_THAT(tracking->settings, ElementsAre(true, false, true, false));
+}
+
+TEST_F(Consent, EveryStartTellsTheTrackingTheStoredChoiceOfItsRegion) {
+    const struct {
+        const char *region, *stored;
+        bool tracked;
+    } cases[] = {
+        {"DE", "175;True;192;False;", false}, {"DE", "175;True;192;True;", true}, {"FR", "175;True;176;True;", false},
+        {"JP", "175;True;176;True;", true},   {"KR", "175;True;176;True;", true},
+    };
+    for (const auto& [region, stored, tracked] : cases) {
+        SCOPED_TRACE(region + std::string(" ") + stored);
+        tracking->settings.clear();
+        engine::Preferences().SetString("PermissionSaveData", stored);
+        engine::Preferences().Flush();
+        UseHandset({.region = region});
+        player.Until("title.studio");
+        EXPECT_FALSE(IsShown("consent.agree_all"));
+        EXPECT_THAT(tracking->settings, ElementsAre(tracked));
+        EXPECT_EQ(Stored(), stored);
+    }
 }
 
 TEST_F(Consent, OnlyReadableStoredAnswersCountAsAnswered) {
@@ -143,8 +186,9 @@ TEST_F(Consent, OnlyReadableStoredAnswersCountAsAnswered) {
         PermissionManager::Instance()->OnPermission([&result](PermissionState state) { result = state; });
         EXPECT_EQ(result == PermissionState::PermissionEnded, answered) << stored;
         EXPECT_EQ(IsShown("consent.agree_all"), !answered) << stored;
+        EXPECT_EQ(tracking->settings.size(), answered ? 1U : 0U) << stored;
+        tracking->settings.clear();
     }
-    EXPECT_THAT(tracking->settings, IsEmpty());
 }
 
 TEST_F(Consent, ABrokenDocumentIsReportedAndCoversNothing) {

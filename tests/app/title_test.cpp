@@ -3,8 +3,10 @@
 #include "app/language/language_manager.h"
 #include "app/screens/splash_scene.h"
 #include "app/sound/sound_manager.h"
+#include "engine/assets/resources.h"
 #include "engine/base/time.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/ui/text.h"
 #include "support/journey.h"
 #include "support/text_faults.h"
@@ -70,6 +72,41 @@ TEST_F(Title, ItsButtonsLeadToTheStoreAndTheStudio) {
     RunFrames(2);
     EXPECT_TRUE(engine::SceneManager::FindScene("Studio"));
     EXPECT_FALSE(engine::SceneManager::FindScene("Title"));
+}
+
+TEST_F(Title, BadLinksToOtherGamesAreReportedAndTheRestOfTheTitleStands) {
+    const struct {
+        const char* links;
+        std::size_t errors;
+        const char* shown;  // the link that the button opens, if it is shown
+    } cases[] = {
+        {R"([{"icon": "Title/no_such_icon", "linkForAOS": "a"}, {"icon": "Title/cross_kitten", "linkForAOS": "b"}])", 1,
+         "b"},
+        {R"([{"icon": "Title/no_such_icon", "linkForAOS": "a"}])", 2, nullptr},
+        {"[]", 1, nullptr},
+        {R"({"icon": "Title/cross_kitten"})", 1, nullptr},
+    };
+    for (const auto& [links, errors, shown] : cases) {
+        SCOPED_TRACE(links);
+        engine::Preferences().DeleteAll();
+        Restart();
+        engine::Resources::OverrideText("Setting/WebSetting", std::string(R"({"crossLinks": )") + links + "}");
+        player.Tap("consent.agree_all");
+        EXPECT_THAT(TakeErrors(),
+                    testing::AllOf(testing::SizeIs(errors), testing::Each(testing::HasSubstr("another game"))));
+        EXPECT_TRUE(SoundManager::Instance()->BGMAudioSource1->IsPlaying());
+        EXPECT_EQ(IsShown("title.more_games"), shown != nullptr);
+        if (shown) {
+            EXPECT_EQ(SpriteOf("title.more_games"), "cross_kitten");
+            player.Tap("title.more_games");
+            EXPECT_THAT(phone.intents->links, testing::Contains(shown));
+        }
+        player.Tap("settings.open");
+        player.Tap("settings.close");
+        player.Tap("title.studio");
+        RunFrames(2);
+        EXPECT_TRUE(engine::SceneManager::FindScene("Studio"));
+    }
 }
 
 TEST_F(Title, EveryPanelFitsItsTextsInEveryLanguage) {

@@ -3,8 +3,11 @@
 #include <thread>
 
 #include "ads/ad_manager.h"
+#include "app/data/web_setting.h"
 #include "app/statics/data_base.h"
 #include "boot/app_start_up.h"
+#include "engine/base/format.h"
+#include "engine/platform/application.h"
 #include "engine/platform/reporting/attribution.h"
 #include "engine/platform/reporting/product_analytics.h"
 #include "engine/scene/scene.h"
@@ -53,7 +56,19 @@ struct SlowDependencies : engine::ProductAnalytics {
     std::function<void(engine::DependencyStatus)> answer;
 };
 
+// The first-open token that the publisher's event record gives.
+std::string FirstOpenToken() {
+    std::string token;
+    const auto events = engine::Resources::LoadJson("Varnolt/AdjustEventSettings").value();
+    for (const engine::Json& entry : events["_firstOpenEventInfos"].Items()) {
+        if (entry["FirstOpenStyleEnum"].AsInt() == 1) token = entry["EventToken"].AsString();
+    }
+    return token;
+}
+
 TEST_F(StartUp, TheServicesComeUpInOrder) {
+    ChangeBuildSettings(
+        [](auto& build) { build._dev = false, build._adjust = "app-token", build._adjust_secret = "(1, 2, 3, 4, 5)"; });
     Initialize();
     const Lines expected{
         // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line, split to fit
@@ -61,13 +76,13 @@ TEST_F(StartUp, TheServicesComeUpInOrder) {
         "openDeferredDeepLinks=true hasAppSecret=true",
         "social.Initialize",
         "social.ReportActivation",
-        "bidding.SetApplicationInfo "
-        "storePageUrl='https://store.mirabow.example/store/apps/details?id=com.example.mirabow'",
+        engine::Format("bidding.SetApplicationInfo storePageUrl='{}/store/apps/details?id={}'",
+                       WebSetting()["store"].AsString(), engine::Application::Identifier()),
         "social.SetAdvertiserTracking enabled=true",
         "gameanalytics.UseAppVersionAsBuild",
         "gameanalytics.Initialize",
         "gameanalytics.SubscribeToAdImpressions",
-        "adjust.SendEvent token='placeholder-first-open'",
+        "adjust.SendEvent token='" + FirstOpenToken() + "'",
         "gameanalytics.SetCustomDimension01 value='NEW'",
         "firebase.CheckAndFixDependencies",
     };

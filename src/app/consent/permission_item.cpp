@@ -18,11 +18,14 @@ void PermissionItem::OnToggle() {
     if (!Object().ActiveSelf() || endedState) return;
     if (toggleCallback) toggleCallback();
     if (permissionData.compulsory) return;
+    const engine::Ref<PermissionManager> manager = PermissionManager::Instance();
     if (CheckState()) {
-        PermissionManager::Instance()->OnToastAgree({permissionData.text});
+        manager->OnToastAgree({permissionData.text});
     } else {
-        PermissionManager::Instance()->OnToastDisagree(permissionData.text);
+        manager->OnToastDisagree(permissionData.text);
     }
+    // The toast has told the player of the change, so it is kept.
+    manager->KeepAnswer({permissionData.pageIndex, CheckState()});
 }
 
 void PermissionItem::OnMoveDetail() {

@@ -68,11 +68,11 @@ engine::Ref<PermissionManager> PermissionManager::Instance() {
 
 void PermissionManager::OnPermission(PermissionCallback callback) {
     LoadLocalData();
-    if (!listClauseState) {
-        StartPermissionPopup(std::move(callback));
-    } else if (callback) {
-        callback(PermissionState::PermissionEnded);
-    }
+    if (!listClauseState) return StartPermissionPopup(std::move(callback));
+    // The attribution service is told the stored choice at every start, not only when it is made.
+    const auto document = engine::Json::Parse(PermissionJson::permissionJsonData());
+    if (document && UseListOfRegion(*document)) GDPRActive::Action(CheckGDPR());
+    if (callback) callback(PermissionState::PermissionEnded);
 }
 
 void PermissionManager::OnForcePermission(PermissionCallback callback) {
@@ -82,17 +82,15 @@ void PermissionManager::OnForcePermission(PermissionCallback callback) {
 
 void PermissionManager::StartPermissionPopup(PermissionCallback callback, bool justView) {
     endCallback = std::move(callback);
+    viewMode = justView;
     listPermissionDatas.clear();
     justView ? CreateCheckPopup() : CreatePopup();
     PopupNotch();
 
-    const std::string& region = engine::Service<engine::Device>().region;
-    engine::Log::Info(region);
+    engine::Log::Info(engine::Service<engine::Device>().region);
     const auto document = engine::Json::Parse(PermissionJson::permissionJsonData());
     if (!document) return EndPermission(PermissionState::PermissionLoadError);
-    const auto listKey = ChooseList(*document, region);
-    if (!listKey) return EndPermission(PermissionState::PermissionJsonNotFound);
-    regionKey = *listKey;
+    if (!UseListOfRegion(*document)) return EndPermission(PermissionState::PermissionJsonNotFound);
     ReadRegion(*document, justView);
 
     permissionPopup->InitPopup(
@@ -100,6 +98,14 @@ void PermissionManager::StartPermissionPopup(PermissionCallback callback, bool j
         engine::WhileAlive(this, [this](const PermissionAnswers& states) { OnPopupEnded(states); }));
     if (justView) permissionPopup->OnClickCloseEvent.Add(this, &PermissionManager::ClosePopup);
     panelNotch->Object().SetActive(true);
+}
+
+bool PermissionManager::UseListOfRegion(const engine::Json& document) {
+    const auto listKey = ChooseList(document, engine::Service<engine::Device>().region);
+    if (!listKey) return false;
+    regionKey = *listKey;
+    GDPRIndex = document["EU_GDPR"].AsInt();
+    return true;
 }
 
 void PermissionManager::ReadRegion(const engine::Json& document, bool justView) {
@@ -112,7 +118,6 @@ void PermissionManager::ReadRegion(const engine::Json& document, bool justView) 
     strAgainSetting = wording["AgainSetting"].AsString();
     strTimeFormat = wording["TimeFormat"].AsString();
     textFont = engine::Resources::LoadFont("Olvane/Font/" + wording["FontName"].AsString());
-    GDPRIndex = document["EU_GDPR"].AsInt();
     for (const engine::Json& clause : document[regionKey].Items()) {
         listPermissionDatas.push_back({clause["Url"].AsString(), clause["Page"].AsInt(),
                                        clause[justView ? "TextView" : "Text"].AsString(),
@@ -151,6 +156,22 @@ void PermissionManager::OnPopupEnded(const PermissionAnswers& states) {
             if (view) engine::Destroy(*view);
         },
         kToastOutlivesPopupSeconds);
+}
+
+void PermissionManager::KeepAnswer(const PermissionResultData& answer) {
+    if (!viewMode) return;
+    // Before the first answers the clauses are asked for again at the next start, so there is nothing to change yet.
+    std::optional<PermissionAnswers> stored = ReadAnswers(engine::Preferences().GetString(kAnswersKey));
+    if (!stored) return;
+    const auto known = std::ranges::find(*stored, answer.clauseId, &PermissionResultData::clauseId);
+    if (known == stored->end()) {
+        stored->push_back(answer);
+    } else {
+        known->isAgree = answer.isAgree;
+    }
+    listClauseState = std::move(stored);
+    SaveLocalData();
+    GDPRActive::Action(CheckGDPR());
 }
 
 void PermissionManager::EndPermission(PermissionState status) {

@@ -27,12 +27,17 @@ public:
     // One that a scene holds, or else a new one that outlives the scenes.
     static engine::Ref<PermissionManager> Instance();
 
-    // Ends at once when answers are stored; otherwise opens the clauses.
+    // Ends at once when answers are stored, and tells the attribution service the stored choice; otherwise opens the
+    // clauses.
     void OnPermission(PermissionCallback callback);
-    // Opens the clauses in view mode. Closing that view stores nothing and reports nothing.
+    // Opens the clauses in view mode. Closing that view reports nothing and keeps the answers as they are stored.
     void OnForcePermission(PermissionCallback callback);
 
     void OnPopupEnded(const PermissionAnswers& states);
+    // In view mode, a clause switched on its own is stored at once, in place of its earlier answer, and the
+    // attribution service is told; the other answers stay as they are. At the first start nothing is stored until
+    // the popup ends.
+    void KeepAnswer(const PermissionResultData& answer);
     void ClosePopup();
     void OnToastAgree(const std::vector<std::string>& text);
     void OnToastDisagree(const std::string& text);
@@ -52,6 +57,8 @@ public:
 private:
     void StartPermissionPopup(PermissionCallback callback, bool justView = false);
     void CreateView(std::string_view path);
+    // Takes the list for the device's region, when the document has one.
+    bool UseListOfRegion(const engine::Json& document);
     void ReadRegion(const engine::Json& document, bool justView);
     void EndPermission(PermissionState status);
 
@@ -65,6 +72,7 @@ private:
     std::string strTitle, strAllAgree, strStart, strAgree, strDisagree, strAgainSetting, strTimeFormat;
     engine::FontPtr textFont;
     int GDPRIndex = -1;
+    bool viewMode = false;
 
     PermissionCallback endCallback;
     std::optional<PermissionAnswers> listClauseState;

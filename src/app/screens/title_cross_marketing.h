@@ -16,7 +16,7 @@ struct CrossLinkInfo {
 class TitleCrossMarketing : public ClickButton {
 public:
     engine::Ref<engine::Image> CrossMarketingImage;
-    std::vector<CrossLinkInfo> crossLinkInfos;  // at least one
+    std::vector<CrossLinkInfo> crossLinkInfos;  // without any, the button hides itself
 
 protected:
     void Start() override;

@@ -64,8 +64,8 @@ void AddFirstStartButtons(PermissionPopup& popup, const Dialog& dialog) {
     popup.textStart = LabelOf(*popup.startButton);
 }
 
-// Looking at the terms must never change the answers, so "Continue" only closes. The start button, which stores the
-// toggles, shows a tick instead of the same word.
+// "Continue" only closes: an optional clause switched here has been kept as it changed. The start button, which stores
+// every toggle as it stands, shows a tick instead of the same word.
 void AddReviewButtons(PermissionPopup& popup, const Dialog& dialog) {
     OnClick(dialog.AddCloseButton("consent.close"), popup, &PermissionPopup::ClosePopup);
     engine::Button& leave =

@@ -5,6 +5,9 @@
 #include "app/screens/title_cross_marketing.h"
 #include "app/screens/title_manager.h"
 #include "app/widgets/pop_in.h"
+#include "engine/assets/resources.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "scenes/popups/popups.h"
 #include "scenes/settings/settings.h"
 #include "scenes/theme.h"
@@ -76,10 +79,17 @@ void AddCrossMarketing(GameObject& canvas) {
 
     auto& marketing = icon.Object().AddComponent<TitleCrossMarketing>();
     marketing.CrossMarketingImage = icon;
+    // A link whose icon cannot be found is left out, and the rest of the title is built all the same.
     const engine::Json setting = WebSetting();
     for (const engine::Json& link : setting["crossLinks"].Items()) {
+        const std::string& path = link["icon"].AsString();
+        engine::SpritePtr sprite = engine::Resources::LoadSprite(path);
+        if (!sprite) {
+            engine::Log::Error(engine::Format("there is no icon '{}' for the link to another game", path));
+            continue;
+        }
         marketing.crossLinkInfos.push_back(
-            {SpriteAt(link["icon"].AsString()), link["linkForAOS"].AsString(), link["linkForiOS"].AsString()});
+            {std::move(sprite), link["linkForAOS"].AsString(), link["linkForiOS"].AsString()});
     }
 }
 
