@@ -42,10 +42,17 @@ protected:
 private:
     engine::Routine FitNextFrame();
     engine::Vector2 InnerSize() const;
+    // Gives the text the bubble's inner area at that factor of its native size, and says whether it fits there.
+    bool HoldsTextAt(float factor);
+    // The least factor at which the text, wrapped at the bubble's inner width, fits its height.
+    float LeastFactor();
+    // At which the bubble is as wide as the picture, or 1 if it is wider at its native size.
+    float WidestFactor() const;
     void Enlarge(float factor);
 
     int index = 0;
     engine::Color firstBubbleColor, firstTextColor;
+    float fontSize = 0;  // the letters' size where the bubble is narrower than the picture
 };
 
 }  // namespace GameStudio

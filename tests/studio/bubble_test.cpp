@@ -1,0 +1,165 @@
+#include "app/data/local_loader.h"
+#include "engine/assets/resources.h"
+#include "engine/platform/application.h"
+#include "studio/objects/speech_bubble.h"
+#include "studio_fixture.h"
+
+namespace {
+
+using namespace engine;
+using namespace GameStudio;
+
+constexpr std::string_view kSentence =
+    "Once upon a time a little fox found a rainbow ribbon in the snow and tied it in a bow on her tail";
+// Letters this size in the picture are the least that still read well on a phone.
+constexpr float kReadable = 32;
+
+class StudioBubbles : public StudioTest {
+protected:
+    // Every bubble that the item menu offers.
+    std::vector<int> Bubbles() {
+        player.Tap("studio.tab.bubble");
+        player.Wait(0.5);
+        std::vector<int> indices;
+        for (const GameObject* cell : drive::FindAll("studio.item"))
+            indices.push_back(cell->GetComponent<StudioObjectButton>()->Index());
+        return indices;
+    }
+    SpeechBubble& Typed(int index, std::string_view text) {
+        auto& bubble = Place<SpeechBubble>("bubble", index);
+        player.Tap(Middle(bubble));
+        player.Type(text);
+        return bubble;
+    }
+};
+
+// How a bubble holds its text.
+struct Fit {
+    float factor = 0, aspect = 0;
+    Vector2 room, used;  // the bubble's inner area at its present size, and the text's
+    float width = 0;     // of the bubble in the picture
+    float letters = 0;   // the font size in the picture
+
+    explicit Fit(SpeechBubble& bubble) {
+        const Sprite& sprite = *bubble.BubbleImage().GetSprite();
+        const Transform& picture = bubble.BubbleImage().GetTransform();
+        factor = picture.Size().x / sprite.Size().x;
+        aspect = picture.Size().y / sprite.Size().y / factor;
+        room = Rect::FromCorners({}, sprite.Size()).Inset(sprite.Border()).Size() * factor;
+        used = bubble.ShowText().RenderedSize();
+        width = picture.Size().x * std::abs(picture.LossyScale().x);
+        letters = bubble.ShowText().RenderedFontSize() * std::abs(bubble.ShowText().GetTransform().LossyScale().y);
+    }
+    bool Within() const { return used.x <= room.x + 0.2F && used.y <= room.y + 0.2F; }
+    // No smaller bubble would hold the text: it reaches across the bubble or from its top to its bottom.
+    bool Tight() const { return std::max(used.x / room.x, used.y / room.y) > 0.99F; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Fit& fit) {
+    return out << Format("factor {} room {}x{} text {}x{} width {} letters {}", fit.factor, fit.room.x, fit.room.y,
+                         fit.used.x, fit.used.y, fit.width, fit.letters);
+}
+
+TEST_F(StudioBubbles, ALongLineFillsEveryShapeOfBubbleAndAShortWordKeepsItSmall) {
+    // None is locked.
+    Resources::OverrideText("Setting/StudioAds", R"({"studioAdsDatas": []})");
+    Open();
+    const std::vector<int> bubbles = Bubbles();
+    ASSERT_GE(bubbles.size(), 12);
+    for (const int index : bubbles) {
+        SCOPED_TRACE(Format("bubble {}", index));
+        auto& bubble = Typed(index, "Once");
+        const float letters = Fit(bubble).letters;
+        EXPECT_EQ(Fit(bubble).factor, 1);
+        player.Type(kSentence.substr(4));
+        ASSERT_EQ(bubble.ShowText().GetText(), kSentence);
+
+        const Fit fit(bubble);
+        EXPECT_GT(fit.factor, 1) << fit;
+        EXPECT_NEAR(fit.aspect, 1, 1e-4);
+        EXPECT_TRUE(fit.Within()) << fit;
+        EXPECT_TRUE(fit.Tight()) << fit;
+        EXPECT_GT(fit.used.x, 0.75F * fit.room.x) << fit;
+        EXPECT_LE(fit.width, Screen::Size().x) << fit;
+        EXPECT_EQ(fit.letters, letters) << fit;
+        player.Tap("selection.delete");
+    }
+}
+
+TEST_F(StudioBubbles, PastThePicturesWidthTheLettersGetSmallerButStayReadable) {
+    struct Case {
+        int index;
+        float scale;  // as the player made it, before typing
+        std::string text;
+    };
+    std::string wide;
+    for (int i = 0; i < 25; ++i) wide += "WOW ";
+    const Case cases[] = {{4, 2, wide}, {4, 3.5F, std::string(kSentence)}, {2, 5, std::string(kSentence)}};
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("bubble {} at {}", c.index, c.scale));
+        auto& bubble = Place<SpeechBubble>("bubble", c.index);
+        bubble.GetTransform().SetLocalScale(Vector3(c.scale));
+        const float full = Fit(bubble).letters;
+        player.Tap(Middle(bubble));
+        player.Type(c.text);
+
+        const Fit fit(bubble);
+        EXPECT_TRUE(fit.Within()) << fit;
+        EXPECT_LE(fit.width, std::max(Screen::Size().x, fit.width / fit.factor) + 0.01F) << fit;
+        EXPECT_LT(fit.letters, full) << fit;
+        EXPECT_GE(fit.letters, kReadable - 0.01F) << fit;
+        EXPECT_TRUE(fit.Tight()) << fit;
+        player.Tap("selection.delete");
+    }
+}
+
+TEST_F(StudioBubbles, WhatThePlayerTypedIsStoredAsItIsAndFitsAgainAfterARestart) {
+    const std::string typed = "  Hi 안녕 — Ünïcödé “quoted” & <b>not bold</b> {\"json\":1} \\n Once upon a time  ";
+    Open();
+    auto& bubble = Typed(4, typed);
+    bubble.GetTransform().SetLocalScale(Vector3(2.5F));
+    player.Type("!");
+    Deselect();
+    player.Away(1);
+    const std::string text = typed + "!";
+    ASSERT_EQ(Stored().speechBubbleDataList.at(0).bubbleText, text);
+    const Fit before(bubble);
+
+    Reopen();
+    player.Wait(0.1);
+    const auto bubbles = FindObjectsOfType<SpeechBubble>();
+    ASSERT_EQ(bubbles.size(), 1);
+    EXPECT_EQ(bubbles[0]->ShowText().GetText(), text);
+    const Fit after(*bubbles[0]);
+    EXPECT_EQ(after.factor, before.factor);
+    EXPECT_EQ(after.letters, before.letters);
+    Studio().StudioSave().Save();
+    EXPECT_EQ(Stored().speechBubbleDataList.at(0).bubbleText, text);
+}
+
+TEST_F(StudioBubbles, ADocumentStoredBeforeTheBubblesFittedTheirWidthLoadsAndFits) {
+    const std::string document =
+        R"({"studioObjectDataList":[],"characterImageDataList":[],"speechBubbleDataList":[)"
+        R"({"studioObjectType":4,"index":4,"siblingIndex":4,"position":{"x":621,"y":1104},"scale":{"x":2,"y":2},)"
+        R"("rotation":{"x":0,"y":0,"z":0,"w":1},"speechBubbleImageColor":{"r":1,"g":1,"b":1,"a":1},)"
+        R"("bubbleEnterTextColor":{"r":0,"g":0,"b":0,"a":1},"bubbleTextColor":{"r":0,"g":0,"b":0,"a":1},)"
+        R"("bubbleText":")" +
+        std::string(kSentence) +
+        R"("}],"frameDataList":[],"backgroundImageData":{"index":1,"path":""},)"
+        R"("topdecoImageData":{"index":0,"path":""},"patternImageData":{"index":0,"path":""}})";
+    LocalLoader::Instance().SetStr("StudioData", document);
+    Open();
+    player.Wait(0.1);
+    const auto bubbles = FindObjectsOfType<SpeechBubble>();
+    ASSERT_EQ(bubbles.size(), 1);
+    EXPECT_EQ(bubbles[0]->ShowText().GetText(), kSentence);
+    const Fit fit(*bubbles[0]);
+    EXPECT_TRUE(fit.Within()) << fit;
+    EXPECT_TRUE(fit.Tight()) << fit;
+    EXPECT_LE(fit.width, Screen::Size().x) << fit;
+    Studio().StudioSave().Save();
+    EXPECT_EQ(player.Store("StudioData"), document);
+}
+
+}  // namespace
