@@ -114,6 +114,38 @@ TEST_F(StudioBubbles, PastThePicturesWidthTheLettersGetSmallerButStayReadable) {
     }
 }
 
+TEST_F(StudioBubbles, EmojiMarksAndEveryScriptStayWithinTheBubbleAndAreStoredAsTyped) {
+    const auto times = [](std::string_view piece, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += piece;
+        return text;
+    };
+    const std::string texts[] = {
+        times("😀", 100),
+        times("👨‍👩‍👧", 100),
+        "a" + times("\u0301", 100),
+        "مرحبا بالعالم 123 abc สวัสดีชาวโลก שלום עולם",
+        "ℍ𝕖𝕝𝕝𝕠 ﷺ ไทย עברית हिन्दी 한국어 日本語 Ελληνικά Русский ქართული 😀👋🏽🇫🇷1️⃣❤️ "
+        "\U0010FFFD",
+    };
+    Open();
+    for (const int index : {4, 1}) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(Format("bubble {}: {}", index, text));
+            auto& bubble = Typed(index, text);
+            EXPECT_EQ(bubble.InputField().GetText(), text);
+            const Fit fit(bubble);
+            EXPECT_TRUE(fit.Within()) << fit;
+            EXPECT_LE(fit.width, Screen::Size().x) << fit;
+            // Smaller letters only in a bubble as wide as the picture.
+            EXPECT_TRUE(fit.letters >= kReadable - 0.01F || fit.width > Screen::Size().x - 0.5F) << fit;
+            player.Away(1);
+            EXPECT_EQ(Stored().speechBubbleDataList.at(0).bubbleText, text);
+            player.Tap("selection.delete");
+        }
+    }
+}
+
 TEST_F(StudioBubbles, WhatThePlayerTypedIsStoredAsItIsAndFitsAgainAfterARestart) {
     const std::string typed = "  Hi 안녕 — Ünïcödé “quoted” & <b>not bold</b> {\"json\":1} \\n Once upon a time  ";
     Open();

@@ -11,6 +11,8 @@ namespace {
 
 // The font size in the picture below which letters no longer read well on a phone.
 constexpr float kReadable = 32;
+// Of the letters' full size, the least to which they shrink when even readable ones would not fit.
+constexpr float kSmallest = 0.125F;
 // How closely the searches find the bubble's least size and the letters' largest, as a share of them.
 constexpr float kPrecision = 0.001F;
 // A text wraps to the width that it is given, so it can overrun it by no more than the rounding.
@@ -56,15 +58,20 @@ void SpeechBubble::SetRectToText() {
     float factor = LeastFactor();
     const float widest = WidestFactor();
     if (factor > widest) {
-        // Past the picture's width the letters get smaller instead, but no smaller than they read. Should even
-        // that not hold the text, the bubble grows on round it: a text is never drawn outside its bubble.
+        // Past the picture's width the letters get smaller instead, no smaller than they read well unless even that
+        // leaves the text too long: all of it is then still in the picture. Only what the smallest letters cannot
+        // hold makes the bubble grow on, so that no text is ever drawn outside its bubble.
         const float scale = std::abs(showText->GetTransform().LossyScale().y);
-        const float readable = std::isnormal(scale) ? std::min(fontSize, kReadable / scale) : fontSize;
-        showText->SetFontSize(readable);
+        float small = std::isnormal(scale) ? std::min(fontSize, kReadable / scale) : fontSize, large = fontSize;
+        showText->SetFontSize(small);
+        if (!HoldsTextAt(widest)) {
+            large = small;
+            small = std::min(fontSize * kSmallest, large);
+            showText->SetFontSize(small);
+        }
         if (HoldsTextAt(widest)) {
             factor = widest;
-            float small = readable;
-            for (float large = fontSize; large - small > kPrecision * large;) {
+            while (large - small > kPrecision * large) {
                 const float middle = (small + large) / 2;
                 showText->SetFontSize(middle);
                 (HoldsTextAt(widest) ? small : large) = middle;
