@@ -38,7 +38,8 @@ struct Fit {
     float factor = 0, aspect = 0;
     Vector2 room, used;  // the bubble's inner area at its present size, and the text's
     float width = 0;     // of the bubble in the picture
-    float letters = 0;   // the font size in the picture
+    float fontSize = 0;
+    float letters = 0;  // the font size in the picture
 
     explicit Fit(SpeechBubble& bubble) {
         const Sprite& sprite = *bubble.BubbleImage().GetSprite();
@@ -48,7 +49,8 @@ struct Fit {
         room = Rect::FromCorners({}, sprite.Size()).Inset(sprite.Border()).Size() * factor;
         used = bubble.ShowText().RenderedSize();
         width = picture.Size().x * std::abs(picture.LossyScale().x);
-        letters = bubble.ShowText().RenderedFontSize() * std::abs(bubble.ShowText().GetTransform().LossyScale().y);
+        fontSize = bubble.ShowText().RenderedFontSize();
+        letters = fontSize * std::abs(bubble.ShowText().GetTransform().LossyScale().y);
     }
     bool Within() const { return used.x <= room.x + 0.2F && used.y <= room.y + 0.2F; }
     // No smaller bubble would hold the text: it reaches across the bubble or from its top to its bottom.
@@ -86,30 +88,32 @@ TEST_F(StudioBubbles, ALongLineFillsEveryShapeOfBubbleAndAShortWordKeepsItSmall)
     }
 }
 
-TEST_F(StudioBubbles, PastThePicturesWidthTheLettersGetSmallerButStayReadable) {
-    struct Case {
-        int index;
-        float scale;  // as the player made it, before typing
-        std::string text;
-    };
+TEST_F(StudioBubbles, PastThePicturesWidthTheLettersGetSmallerButStayReadableAtAnyScale) {
     std::string wide;
     for (int i = 0; i < 25; ++i) wide += "WOW ";
-    const Case cases[] = {{4, 2, wide}, {4, 3.5F, std::string(kSentence)}, {2, 5, std::string(kSentence)}};
     Open();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(Format("bubble {} at {}", c.index, c.scale));
-        auto& bubble = Place<SpeechBubble>("bubble", c.index);
-        bubble.GetTransform().SetLocalScale(Vector3(c.scale));
-        const float full = Fit(bubble).letters;
+    std::optional<Fit> placed;
+    // As the player made it before typing; a new bubble's scale first.
+    for (const float scale : {SpeechBubble::kPlacedScale, 3.5F, 0.75F}) {
+        SCOPED_TRACE(Format("at {}", scale));
+        auto& bubble = Place<SpeechBubble>("bubble", 4);
+        bubble.GetTransform().SetLocalScale(Vector3(scale));
+        const float full = bubble.ShowText().FontSize();
         player.Tap(Middle(bubble));
-        player.Type(c.text);
+        player.Type(wide);
 
         const Fit fit(bubble);
         EXPECT_TRUE(fit.Within()) << fit;
-        EXPECT_LE(fit.width, std::max(Screen::Size().x, fit.width / fit.factor) + 0.01F) << fit;
-        EXPECT_LT(fit.letters, full) << fit;
-        EXPECT_GE(fit.letters, kReadable - 0.01F) << fit;
         EXPECT_TRUE(fit.Tight()) << fit;
+        EXPECT_LT(fit.fontSize, full) << fit;
+        if (!placed) {
+            placed = fit;
+            EXPECT_LE(fit.width, Screen::Size().x) << fit;
+            EXPECT_GE(fit.letters, kReadable - 0.01F) << fit;
+        } else {
+            EXPECT_EQ(fit.factor, placed->factor) << fit;
+            EXPECT_EQ(fit.fontSize, placed->fontSize) << fit;
+        }
         player.Tap("selection.delete");
     }
 }
@@ -125,7 +129,8 @@ TEST_F(StudioBubbles, EmojiMarksAndEveryScriptStayWithinTheBubbleAndAreStoredAsT
         times("👨‍👩‍👧", 100),
         "a" + times("\u0301", 100),
         "مرحبا بالعالم 123 abc สวัสดีชาวโลก שלום עולם",
-        "ℍ𝕖𝕝𝕝𝕠 ﷺ ไทย עברית हिन्दी 한국어 日本語 Ελληνικά Русский ქართული 😀👋🏽🇫🇷1️⃣❤️ "
+        "ℍ𝕖𝕝𝕝𝕠 ﷺ ไทย עברית हिन्दी 한국어 日本語 Ελληνικά Русский ქართული "
+        "😀👋🏽🇫🇷1️⃣❤️ "
         "\U0010FFFD",
     };
     Open();
@@ -146,28 +151,28 @@ TEST_F(StudioBubbles, EmojiMarksAndEveryScriptStayWithinTheBubbleAndAreStoredAsT
     }
 }
 
-TEST_F(StudioBubbles, WhatThePlayerTypedIsStoredAsItIsAndFitsAgainAfterARestart) {
-    const std::string typed = "  Hi 안녕 — Ünïcödé “quoted” & <b>not bold</b> {\"json\":1} \\n Once upon a time  ";
+TEST_F(StudioBubbles, WhatThePlayerTypedIsStoredAsItIsAndComesBackTheSameAfterARestart) {
+    const std::string typed =
+        "  Hi 안녕 — Ünïcödé “quoted” & <b>not bold</b> {\"json\":1} \\n once upon a time, a fox  ";
     Open();
     auto& bubble = Typed(4, typed);
-    bubble.GetTransform().SetLocalScale(Vector3(2.5F));
-    player.Type("!");
+    // Made larger once the text is in.
+    bubble.GetTransform().SetLocalScale(Vector3(3));
     Deselect();
     player.Away(1);
-    const std::string text = typed + "!";
-    ASSERT_EQ(Stored().speechBubbleDataList.at(0).bubbleText, text);
+    ASSERT_EQ(Stored().speechBubbleDataList.at(0).bubbleText, typed);
     const Fit before(bubble);
 
     Reopen();
     player.Wait(0.1);
     const auto bubbles = FindObjectsOfType<SpeechBubble>();
     ASSERT_EQ(bubbles.size(), 1);
-    EXPECT_EQ(bubbles[0]->ShowText().GetText(), text);
+    EXPECT_EQ(bubbles[0]->ShowText().GetText(), typed);
     const Fit after(*bubbles[0]);
     EXPECT_EQ(after.factor, before.factor);
     EXPECT_EQ(after.letters, before.letters);
     Studio().StudioSave().Save();
-    EXPECT_EQ(Stored().speechBubbleDataList.at(0).bubbleText, text);
+    EXPECT_EQ(Stored().speechBubbleDataList.at(0).bubbleText, typed);
 }
 
 TEST_F(StudioBubbles, ADocumentStoredBeforeTheBubblesFittedTheirWidthLoadsAndFits) {

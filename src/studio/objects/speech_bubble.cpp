@@ -61,7 +61,7 @@ void SpeechBubble::SetRectToText() {
         // Past the picture's width the letters get smaller instead, no smaller than they read well unless even that
         // leaves the text too long: all of it is then still in the picture. Only what the smallest letters cannot
         // hold makes the bubble grow on, so that no text is ever drawn outside its bubble.
-        const float scale = std::abs(showText->GetTransform().LossyScale().y);
+        const float scale = kPlacedScale * std::abs(showText->GetTransform().LocalScale().y);
         float small = std::isnormal(scale) ? std::min(fontSize, kReadable / scale) : fontSize, large = fontSize;
         showText->SetFontSize(small);
         if (!HoldsTextAt(widest)) {
@@ -108,7 +108,8 @@ float SpeechBubble::LeastFactor() {
 }
 
 float SpeechBubble::WidestFactor() const {
-    const float native = bubbleImage->GetSprite()->Size().x * std::abs(bubbleImage->GetTransform().LossyScale().x);
+    const float scale = kPlacedScale * std::abs(bubbleImage->GetTransform().LocalScale().x);
+    const float native = bubbleImage->GetSprite()->Size().x * scale;
     const float widest = Screen::Size().x / native;
     return std::isfinite(widest) ? std::max(1.0F, widest) : 1.0F;
 }

@@ -9,6 +9,10 @@ namespace GameStudio {
 // A bubble that grows round what the player types. Its origin is the middle of the area for the text.
 class SpeechBubble : public StudioObject {
 public:
+    // A new bubble's. Its size follows from its text alone: at this scale it is never wider than the picture, and it
+    // keeps its size when the player scales it, and after a restart.
+    static constexpr float kPlacedScale = 2;
+
     engine::Ref<engine::Text> showText;
     engine::Ref<engine::InputField> inputField;
     engine::Ref<engine::Image> bubbleImage;
@@ -46,7 +50,8 @@ private:
     bool HoldsTextAt(float factor);
     // The least factor at which the text, wrapped at the bubble's inner width, fits its height.
     float LeastFactor();
-    // At which the bubble is as wide as the picture, or 1 if it is wider at its native size.
+    // At which the bubble, at the scale of a new one, is as wide as the picture; or 1 if it is wider at its native
+    // size.
     float WidestFactor() const;
     void Enlarge(float factor);
 
