@@ -9,8 +9,8 @@ namespace GameStudio {
 // A bubble that grows round what the player types. Its origin is the middle of the area for the text.
 class SpeechBubble : public StudioObject {
 public:
-    // A new bubble's. Its size follows from its text alone: at this scale it is never wider than the picture, and it
-    // keeps its size when the player scales it, and after a restart.
+    // A new bubble's. Every bubble is fitted as if it had this scale, so that its text alone sets its size: at this
+    // scale it is no wider than the picture, and scaling it or a restart changes nothing in its fitting.
     static constexpr float kPlacedScale = 2;
 
     engine::Ref<engine::Text> showText;
