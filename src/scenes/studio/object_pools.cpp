@@ -37,7 +37,7 @@ void Furnish(SpeechBubble& bubble) {
     bubble.bubbleImage = AddEmptyImage(object, "picture");
     bubble.bubbleImage->GetTransform().SetLocalScale(kScale);
 
-    // The bubble grows for a long text, so the letters need not shrink.
+    // The bubble grows for a long text, and its letters shrink only where it would outgrow the picture.
     engine::Text& text = AddLabel(object, "text", Centered({}), "", kFontSize);
     text.GetTransform().SetLocalScale(kScale);
     text.SetShrinkToFit(0);

@@ -18,7 +18,7 @@ struct Stagger {
 
 constexpr int kStaggerSteps = 11;
 constexpr Vector3 kStaggerStep{10, -10, 0};
-constexpr float kBubbleScale = 2, kDollScale = 1.5F;
+constexpr float kDollScale = 1.5F;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void SpeechBubbleSpawner::Spawn(int index) {
     if (!bubble) return;
     bubble->SetIndex(index);
     bubble->InitInputField();
-    bubble->GetTransform().SetLocalScale(Vector3(kBubbleScale));
+    bubble->GetTransform().SetLocalScale(Vector3(SpeechBubble::kPlacedScale));
     bubble->OnSelect();
 }
 

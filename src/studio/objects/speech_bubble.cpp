@@ -1,5 +1,6 @@
 #include "studio/objects/speech_bubble.h"
 
+#include "engine/platform/application.h"
 #include "studio/objects/show_sprite.h"
 #include "studio/objects/studio_sprite_container.h"
 
@@ -7,6 +8,16 @@ namespace GameStudio {
 using namespace engine;
 
 namespace {
+
+// The font size in the picture below which letters no longer read well on a phone.
+constexpr float kReadable = 32;
+// Of the letters' full size, the least to which they shrink when even readable ones would not fit.
+constexpr float kSmallest = 0.125F;
+// How closely the searches find the bubble's least size and the letters' largest, as a share of them.
+constexpr float kPrecision = 0.001F;
+// A text wraps to the width that it is given, so it can overrun it by no more than the rounding.
+constexpr float kSlack = 0.1F;
+
 void SetSignOfScaleX(Transform& transform, float sign) {
     Vector3 scale = transform.LocalScale();
     scale.x = std::copysign(scale.x, sign);
@@ -17,6 +28,7 @@ void SetSignOfScaleX(Transform& transform, float sign) {
 void SpeechBubble::Awake() {
     firstBubbleColor = bubbleImage->GetColor();
     firstTextColor = showText->GetColor();
+    fontSize = showText->FontSize();
 }
 
 void SpeechBubble::SetIndex(int value) {
@@ -28,7 +40,6 @@ void SpeechBubble::SetIndex(int value) {
     inputField->GetTransform().SetLocalPosition({});
     if (!sprite) return;
     bubbleImage->GetTransform().SetPivot(sprite->Pivot() / sprite->Size());
-    showText->GetTransform().SetSize(InnerSize());
     Enlarge(1);
 }
 
@@ -43,8 +54,64 @@ void SpeechBubble::InitInputField() {
 void SpeechBubble::SetRectToText() {
     showText->SetText(inputField->GetText());
     if (!bubbleImage->GetSprite()) return;
-    const Vector2 overflow = showText->RenderedSize() / InnerSize();
-    Enlarge(std::max({1.0F, overflow.x, overflow.y}));
+    showText->SetFontSize(fontSize);
+    float factor = LeastFactor();
+    const float widest = WidestFactor();
+    if (factor > widest) {
+        // Past the picture's width the letters get smaller instead, no smaller than they read well unless even that
+        // leaves the text too long: all of it is then still in the picture. Only what the smallest letters cannot
+        // hold makes the bubble grow on, so that no text is ever drawn outside its bubble.
+        const float scale = kPlacedScale * std::abs(showText->GetTransform().LocalScale().y);
+        float small = std::isnormal(scale) ? std::min(fontSize, kReadable / scale) : fontSize, large = fontSize;
+        showText->SetFontSize(small);
+        if (!HoldsTextAt(widest)) {
+            large = small;
+            small = std::min(fontSize * kSmallest, large);
+            showText->SetFontSize(small);
+        }
+        if (HoldsTextAt(widest)) {
+            factor = widest;
+            while (large - small > kPrecision * large) {
+                const float middle = (small + large) / 2;
+                showText->SetFontSize(middle);
+                (HoldsTextAt(widest) ? small : large) = middle;
+            }
+            showText->SetFontSize(small);
+        } else {
+            factor = LeastFactor();
+        }
+    }
+    Enlarge(factor);
+}
+
+bool SpeechBubble::HoldsTextAt(float factor) {
+    const Vector2 room = InnerSize() * factor;
+    showText->GetTransform().SetSize(room);
+    const Vector2 used = showText->RenderedSize();
+    return used.x <= room.x + kSlack && used.y <= room.y + kSlack;
+}
+
+// The text wraps at the bubble's inner width, so a wider bubble holds fewer lines: the fewer the lines, the less
+// height they need, while the room for them grows. Once the text fits, it fits at every larger factor.
+float SpeechBubble::LeastFactor() {
+    if (HoldsTextAt(1)) return 1;
+    float small = 1, large = 2;
+    for (int doubling = 0; doubling < 16 && !HoldsTextAt(large); ++doubling) {
+        small = large;
+        large *= 2;
+    }
+    while (large - small > kPrecision * large) {
+        const float middle = (small + large) / 2;
+        (HoldsTextAt(middle) ? large : small) = middle;
+    }
+    return large;
+}
+
+float SpeechBubble::WidestFactor() const {
+    const float scale = kPlacedScale * std::abs(bubbleImage->GetTransform().LocalScale().x);
+    const float native = bubbleImage->GetSprite()->Size().x * scale;
+    const float widest = Screen::Size().x / native;
+    return std::isfinite(widest) ? std::max(1.0F, widest) : 1.0F;
 }
 
 Vector2 SpeechBubble::InnerSize() const {
@@ -55,6 +122,7 @@ Vector2 SpeechBubble::InnerSize() const {
 void SpeechBubble::Enlarge(float factor) {
     Transform& picture = bubbleImage->GetTransform();
     picture.SetSize(bubbleImage->GetSprite()->Size() * factor);
+    showText->GetTransform().SetSize(InnerSize() * factor);
     // The selection outline is centred on the origin, so the touch area reaches as far above it as the tail does below.
     const Rect drawn = picture.LocalRect();
     const Vector2 reach(std::max(-drawn.x, drawn.Max().x), std::max(-drawn.y, drawn.Max().y));

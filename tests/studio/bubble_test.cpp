@@ -1,0 +1,202 @@
+#include "app/data/local_loader.h"
+#include "engine/assets/resources.h"
+#include "engine/platform/application.h"
+#include "studio/objects/speech_bubble.h"
+#include "studio_fixture.h"
+
+namespace {
+
+using namespace engine;
+using namespace GameStudio;
+
+constexpr std::string_view kSentence =
+    "Once upon a time a little fox found a rainbow ribbon in the snow and tied it in a bow on her tail";
+// Letters this size in the picture are the least that still read well on a phone.
+constexpr float kReadable = 32;
+
+class StudioBubbles : public StudioTest {
+protected:
+    // Every bubble that the item menu offers.
+    std::vector<int> Bubbles() {
+        player.Tap("studio.tab.bubble");
+        player.Wait(0.5);
+        std::vector<int> indices;
+        for (const GameObject* cell : drive::FindAll("studio.item"))
+            indices.push_back(cell->GetComponent<StudioObjectButton>()->Index());
+        return indices;
+    }
+    SpeechBubble& Typed(int index, std::string_view text) {
+        auto& bubble = Place<SpeechBubble>("bubble", index);
+        player.Tap(Middle(bubble));
+        player.Type(text);
+        return bubble;
+    }
+};
+
+// How a bubble holds its text.
+struct Fit {
+    float factor = 0, aspect = 0;
+    Vector2 room, used;  // the bubble's inner area at its present size, and the text's
+    float width = 0;     // of the bubble in the picture
+    float fontSize = 0;
+    float letters = 0;  // the font size in the picture
+
+    explicit Fit(SpeechBubble& bubble) {
+        const Sprite& sprite = *bubble.BubbleImage().GetSprite();
+        const Transform& picture = bubble.BubbleImage().GetTransform();
+        factor = picture.Size().x / sprite.Size().x;
+        aspect = picture.Size().y / sprite.Size().y / factor;
+        room = Rect::FromCorners({}, sprite.Size()).Inset(sprite.Border()).Size() * factor;
+        used = bubble.ShowText().RenderedSize();
+        width = picture.Size().x * std::abs(picture.LossyScale().x);
+        fontSize = bubble.ShowText().RenderedFontSize();
+        letters = fontSize * std::abs(bubble.ShowText().GetTransform().LossyScale().y);
+    }
+    bool Within() const { return used.x <= room.x + 0.2F && used.y <= room.y + 0.2F; }
+    // No smaller bubble would hold the text: it reaches across the bubble or from its top to its bottom.
+    bool Tight() const { return std::max(used.x / room.x, used.y / room.y) > 0.99F; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Fit& fit) {
+    return out << Format("factor {} room {}x{} text {}x{} width {} letters {}", fit.factor, fit.room.x, fit.room.y,
+                         fit.used.x, fit.used.y, fit.width, fit.letters);
+}
+
+TEST_F(StudioBubbles, ALongLineFillsEveryShapeOfBubbleAndAShortWordKeepsItSmall) {
+    // None is locked.
+    Resources::OverrideText("Setting/StudioAds", R"({"studioAdsDatas": []})");
+    Open();
+    const std::vector<int> bubbles = Bubbles();
+    ASSERT_GE(bubbles.size(), 12);
+    for (const int index : bubbles) {
+        SCOPED_TRACE(Format("bubble {}", index));
+        auto& bubble = Typed(index, "Once");
+        const float letters = Fit(bubble).letters;
+        EXPECT_EQ(Fit(bubble).factor, 1);
+        player.Type(kSentence.substr(4));
+        ASSERT_EQ(bubble.ShowText().GetText(), kSentence);
+
+        const Fit fit(bubble);
+        EXPECT_GT(fit.factor, 1) << fit;
+        EXPECT_NEAR(fit.aspect, 1, 1e-4);
+        EXPECT_TRUE(fit.Within()) << fit;
+        EXPECT_TRUE(fit.Tight()) << fit;
+        EXPECT_GT(fit.used.x, 0.75F * fit.room.x) << fit;
+        EXPECT_LE(fit.width, Screen::Size().x) << fit;
+        EXPECT_EQ(fit.letters, letters) << fit;
+        player.Tap("selection.delete");
+    }
+}
+
+TEST_F(StudioBubbles, PastThePicturesWidthTheLettersGetSmallerButStayReadableAtAnyScale) {
+    std::string wide;
+    for (int i = 0; i < 25; ++i) wide += "WOW ";
+    Open();
+    std::optional<Fit> placed;
+    // As the player made it before typing; a new bubble's scale first.
+    for (const float scale : {SpeechBubble::kPlacedScale, 3.5F, 0.75F}) {
+        SCOPED_TRACE(Format("at {}", scale));
+        auto& bubble = Place<SpeechBubble>("bubble", 4);
+        bubble.GetTransform().SetLocalScale(Vector3(scale));
+        const float full = bubble.ShowText().FontSize();
+        player.Tap(Middle(bubble));
+        player.Type(wide);
+
+        const Fit fit(bubble);
+        EXPECT_TRUE(fit.Within()) << fit;
+        EXPECT_TRUE(fit.Tight()) << fit;
+        EXPECT_LT(fit.fontSize, full) << fit;
+        if (!placed) {
+            placed = fit;
+            EXPECT_LE(fit.width, Screen::Size().x) << fit;
+            EXPECT_GE(fit.letters, kReadable - 0.01F) << fit;
+        } else {
+            EXPECT_EQ(fit.factor, placed->factor) << fit;
+            EXPECT_EQ(fit.fontSize, placed->fontSize) << fit;
+        }
+        player.Tap("selection.delete");
+    }
+}
+
+TEST_F(StudioBubbles, EmojiMarksAndEveryScriptStayWithinTheBubbleAndAreStoredAsTyped) {
+    const auto times = [](std::string_view piece, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += piece;
+        return text;
+    };
+    const std::string texts[] = {
+        times("😀", 100),
+        times("👨‍👩‍👧", 100),
+        "a" + times("\u0301", 100),
+        "مرحبا بالعالم 123 abc สวัสดีชาวโลก שלום עולם",
+        "ℍ𝕖𝕝𝕝𝕠 ﷺ ไทย עברית हिन्दी 한국어 日本語 Ελληνικά Русский ქართული "
+        "😀👋🏽🇫🇷1️⃣❤️ "
+        "\U0010FFFD",
+    };
+    Open();
+    for (const int index : {4, 1}) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(Format("bubble {}: {}", index, text));
+            auto& bubble = Typed(index, text);
+            EXPECT_EQ(bubble.InputField().GetText(), text);
+            const Fit fit(bubble);
+            EXPECT_TRUE(fit.Within()) << fit;
+            EXPECT_LE(fit.width, Screen::Size().x) << fit;
+            // Smaller letters only in a bubble as wide as the picture.
+            EXPECT_TRUE(fit.letters >= kReadable - 0.01F || fit.width > Screen::Size().x - 0.5F) << fit;
+            player.Away(1);
+            EXPECT_EQ(Stored().speechBubbleDataList.at(0).bubbleText, text);
+            player.Tap("selection.delete");
+        }
+    }
+}
+
+TEST_F(StudioBubbles, WhatThePlayerTypedIsStoredAsItIsAndComesBackTheSameAfterARestart) {
+    const std::string typed =
+        "  Hi 안녕 — Ünïcödé “quoted” & <b>not bold</b> {\"json\":1} \\n once upon a time, a fox  ";
+    Open();
+    auto& bubble = Typed(4, typed);
+    // Made larger once the text is in.
+    bubble.GetTransform().SetLocalScale(Vector3(3));
+    Deselect();
+    player.Away(1);
+    ASSERT_EQ(Stored().speechBubbleDataList.at(0).bubbleText, typed);
+    const Fit before(bubble);
+
+    Reopen();
+    player.Wait(0.1);
+    const auto bubbles = FindObjectsOfType<SpeechBubble>();
+    ASSERT_EQ(bubbles.size(), 1);
+    EXPECT_EQ(bubbles[0]->ShowText().GetText(), typed);
+    const Fit after(*bubbles[0]);
+    EXPECT_EQ(after.factor, before.factor);
+    EXPECT_EQ(after.letters, before.letters);
+    Studio().StudioSave().Save();
+    EXPECT_EQ(Stored().speechBubbleDataList.at(0).bubbleText, typed);
+}
+
+TEST_F(StudioBubbles, ADocumentStoredBeforeTheBubblesFittedTheirWidthLoadsAndFits) {
+    const std::string document =
+        R"({"studioObjectDataList":[],"characterImageDataList":[],"speechBubbleDataList":[)"
+        R"({"studioObjectType":4,"index":4,"siblingIndex":4,"position":{"x":621,"y":1104},"scale":{"x":2,"y":2},)"
+        R"("rotation":{"x":0,"y":0,"z":0,"w":1},"speechBubbleImageColor":{"r":1,"g":1,"b":1,"a":1},)"
+        R"("bubbleEnterTextColor":{"r":0,"g":0,"b":0,"a":1},"bubbleTextColor":{"r":0,"g":0,"b":0,"a":1},)"
+        R"("bubbleText":")" +
+        std::string(kSentence) +
+        R"("}],"frameDataList":[],"backgroundImageData":{"index":1,"path":""},)"
+        R"("topdecoImageData":{"index":0,"path":""},"patternImageData":{"index":0,"path":""}})";
+    LocalLoader::Instance().SetStr("StudioData", document);
+    Open();
+    player.Wait(0.1);
+    const auto bubbles = FindObjectsOfType<SpeechBubble>();
+    ASSERT_EQ(bubbles.size(), 1);
+    EXPECT_EQ(bubbles[0]->ShowText().GetText(), kSentence);
+    const Fit fit(*bubbles[0]);
+    EXPECT_TRUE(fit.Within()) << fit;
+    EXPECT_TRUE(fit.Tight()) << fit;
+    EXPECT_LE(fit.width, Screen::Size().x) << fit;
+    Studio().StudioSave().Save();
+    EXPECT_EQ(player.Store("StudioData"), document);
+}
+
+}  // namespace
