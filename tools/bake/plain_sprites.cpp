@@ -68,8 +68,8 @@ std::vector<Sprite> RenderTranslated(const fs::path& file, const fs::path& relat
     if (document.child("svg").attribute("data-frames"))
         throw Error("a drawing with translated lettering has one frame");
     std::vector<Sprite> sprites;
-    for (const auto& [language, words] :
-         translations.Row(LetteredText(document.child("svg")).attribute("data-text").value())) {
+    for (const auto& cell : translations.Row(LetteredText(document.child("svg")).attribute("data-text").value())) {
+        const std::string &language = cell.first, &words = cell.second;
         const std::string name = file.stem().string() + "_" + language;
         if (fs::exists(file.parent_path() / (name + ".svg"))) continue;
         pugi::xml_document lettered;
