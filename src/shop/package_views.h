@@ -35,11 +35,13 @@ class UpperContainer : public engine::Component {
 public:
     engine::Ref<engine::Image> upperImage;
     std::array<engine::Ref<engine::Image>, 2 * std::size_t{kPackageCount}> titleImage;  // Korean, then English
+    // The other languages' titles: "Shop/shop_title_" + the package's key + "_" + the language's name.
+    engine::Ref<engine::Image> translatedTitleImage;
     engine::Ref<engine::Text> productComponent_Text;
 
     // Sets the title image and the contents text too.
     void SetUpperImageColor(const ProductData& productData);
-    // The other languages have none: there the contents text names the package.
+    // A language without a picture of that name shows none.
     void SetProductTitleImage(const ProductData& productData);
 };
 

@@ -34,6 +34,25 @@ TEST_F(BakeTest, BordersKeepTheMarginAndFramesKeepTheirOwnElements) {
     EXPECT_EQ(SpriteOf("A", "blink_2")["opaque"], true);
 }
 
+TEST_F(BakeTest, TranslatedLetteringIsBakedForEachLanguageThatHasNoDrawingOfItsOwnAndShrinksToFit) {
+    Source("records/Data/TranslationTextData.json", R"({"data": [{"key": "other", "english": "No"},
+        {"key": "name", "korean": "가나", "english": "Hi", "russian": "Очень длинное название"}]})");
+    Source("sprites/A/title.svg", R"(<svg viewBox="0 0 800 100"><text data-text="name" data-fit="300"
+        data-sizes="korean 90" x="400" y="75" text-anchor="middle" font-family="Noto Sans CJK KR" font-weight="bold"
+        font-size="60" stroke="#000" stroke-width="4"/></svg>)");
+    Source("sprites/A/title_english.svg", R"(<svg viewBox="0 0 800 100"><rect width="20" height="10"/></svg>)");
+    Bake(folders);
+    const json sprites = Record("A.atlas").at("sprites");
+    EXPECT_FALSE(sprites.contains("title"));
+    EXPECT_EQ(SpriteOf("A", "title_english")["content"], json({0, 88, 22, 12}));
+    // The content keeps a clear rim of 2 on each side, and the stroke adds 2 more.
+    const double russian = SpriteOf("A", "title_russian")["content"][2];
+    EXPECT_THAT(russian, testing::AllOf(testing::Gt(290), testing::Le(310)));
+    // At 60, the two letters would be about 120 wide.
+    const double korean = SpriteOf("A", "title_korean")["content"][2];
+    EXPECT_THAT(korean, testing::AllOf(testing::Gt(160), testing::Lt(200)));
+}
+
 TEST_F(BakeTest, OnlyChangesAreWrittenAndStaleFilesGo) {
     Source("sprites/A/one.svg", kSquare);
     Source("sprites/B/two.svg", kSquare);
@@ -56,7 +75,9 @@ TEST_F(BakeTest, AFaultySourceIsNamed) {
              {"records/Data/Bad.json", "{", "Bad.json"},
              {"sprites/A/bad.svg", "<svg>\n<g></svg>", "bad.svg: line 2"},
              {"sprites/A/bad.svg", "<svg/>", "bad.svg: the root element has no viewBox"},
-             {"sprites/A/more/one.svg", kSquare, "two sprites named one"}}) {
+             {"sprites/A/more/one.svg", kSquare, "two sprites named one"},
+             {"sprites/A/words.svg", R"(<svg viewBox="0 0 9 9"><text data-text="nothing"/></svg>)",
+              "words.svg: the text table has no row 'nothing'"}}) {
         Source(path, text);
         EXPECT_THAT(Failure(), HasSubstr(message));
         fs::remove(folders.source / path);

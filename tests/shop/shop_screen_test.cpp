@@ -52,6 +52,10 @@ protected:
     }
 };
 
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
 // The bounds of what is drawn on a slot's plain ground, in fractions of the slot.
 Rect InkIn(const Bitmap& screen, const Rect& slot) {
     const Rect searched = slot.Inset({slot.width / 18, slot.width / 18, slot.width / 18, slot.width / 18});
@@ -112,7 +116,9 @@ TEST_F(ShopScreen, EveryItemFillsTheMiddleOfItsSlot) {
     EXPECT_FALSE(IsShown("shop.slot"));
 }
 
-TEST_F(ShopScreen, ItReopensInEachLanguageWithTextsThatFitAndATitleImageInTwo) {
+// Korean and English have pictures of their own; the other languages' titles are drawn in their style from the text
+// table.
+TEST_F(ShopScreen, ItReopensInEachLanguageWithTextsThatFitAndATitlePictureOfItsOwn) {
     UseHandset({.screen = {1080, 1920}});
     Enter();
     ForEachEnumerator<LanguageType>([&](std::string_view name, LanguageType language) {
@@ -121,11 +127,13 @@ TEST_F(ShopScreen, ItReopensInEachLanguageWithTextsThatFitAndATitleImageInTwo) {
         LanguageManager::OnChangedLanguage(language);
         Tap("studio.shop");
         for (const std::string theme : kThemes) {
-            std::vector<std::string> titles;
-            if (language == LanguageType::korean || language == LanguageType::english)
-                titles.push_back("shop_title_" + theme + "_" + std::string(name));
-            EXPECT_EQ(SpritesOf("shop.title"), titles);
-            EXPECT_EQ(Await<Text>("shop.contents").GetText(), LanguageManager::TranslateLanguage(theme + "_contents"));
+            EXPECT_THAT(SpritesOf("shop.title"), ElementsAre("shop_title_" + theme + "_" + std::string(name)));
+            const Rect shown = Await<Image>("shop.title").GetTransform().WorldBounds();
+            EXPECT_TRUE(Inside(shown, Manager().upperContainer->upperImage->GetTransform().WorldBounds()));
+
+            const std::string contents = Await<Text>("shop.contents").GetText();
+            EXPECT_EQ(contents, LanguageManager::TranslateLanguage(theme + "_contents"));
+            EXPECT_EQ(contents.find('\n'), std::string::npos) << "the title is not said again";
             EXPECT_THAT(TextFaults(), testing::IsEmpty());
             Tap("shop.details");
             Tap("shop.next");

@@ -31,7 +31,9 @@ int Bake(const Folders& folders) {
         WriteWardrobeTables(wardrobe, parts, assets);
         sprites = parts.Sprites();
     }
-    std::ranges::move(RenderPlainSprites(folders.source / "sprites", wardrobe, cache), std::back_inserter(sprites));
+    const Translations translations(folders.source / "records/Data/TranslationTextData.json");
+    std::ranges::move(RenderPlainSprites(folders.source / "sprites", wardrobe, translations, cache),
+                      std::back_inserter(sprites));
     WriteAtlases(sprites, assets);
     WriteSheets(SpriteSheets(sprites), sheets);
 

@@ -5,6 +5,7 @@
 #include "bake/base/parallel.h"
 #include "bake/base/text.h"
 #include "bake/base/xml.h"
+#include "bake/lettering.h"
 #include "bake/wardrobe/doll.h"
 
 namespace bake {
@@ -53,32 +54,59 @@ Sprite RenderFrame(pugi::xml_node source, int frame, const Wardrobe& wardrobe, R
     return sprite;
 }
 
+Sprite Named(Sprite sprite, const fs::path& relative, std::string name) {
+    sprite.atlas = *relative.begin();
+    sprite.name = std::move(name);
+    sprite.sheet = relative.parent_path();
+    std::ranges::replace(sprite.sheet, '/', '-');
+    return sprite;
+}
+
+// One sprite for each language that has no drawing of its own beside this one.
+std::vector<Sprite> RenderTranslated(const fs::path& file, const fs::path& relative, const pugi::xml_document& document,
+                                     const Wardrobe& wardrobe, const Translations& translations, RenderCache& cache) {
+    if (document.child("svg").attribute("data-frames"))
+        throw Error("a drawing with translated lettering has one frame");
+    std::vector<Sprite> sprites;
+    for (const auto& cell : translations.Row(LetteredText(document.child("svg")).attribute("data-text").value())) {
+        const std::string &language = cell.first, &words = cell.second;
+        const std::string name = file.stem().string() + "_" + language;
+        if (fs::exists(file.parent_path() / (name + ".svg"))) continue;
+        pugi::xml_document lettered;
+        lettered.reset(document);
+        const auto root = lettered.child("svg");
+        Naming(language, [&] { Letter(LetteredText(root), language, words); });
+        sprites.push_back(Named(RenderFrame(root, 0, wardrobe, cache), relative, name));
+    }
+    return sprites;
+}
+
 std::vector<Sprite> RenderFile(const fs::path& file, const fs::path& relative, const Wardrobe& wardrobe,
-                               RenderCache& cache) {
+                               const Translations& translations, RenderCache& cache) {
     if (!relative.has_parent_path()) throw Error("a sprite belongs in the folder of its atlas");
     const auto document = ParseSvg(ReadFile(file));
     const auto root = document.child("svg");
+    if (LetteredText(root)) return RenderTranslated(file, relative, document, wardrobe, translations, cache);
     const int count = root.attribute("data-frames").as_int(1);
     if (count < 1) throw Error("data-frames must be 1 or more");
     std::vector<Sprite> frames;
     for (int frame = 0; frame < count; ++frame) {
-        Sprite& sprite = frames.emplace_back(RenderFrame(root, frame, wardrobe, cache));
-        sprite.atlas = *relative.begin();
-        sprite.name = file.stem().string() + (frame == 0 ? "" : fmt::format("_{}", frame));
-        sprite.sheet = relative.parent_path();
-        std::ranges::replace(sprite.sheet, '/', '-');
+        const std::string name = file.stem().string() + (frame == 0 ? "" : fmt::format("_{}", frame));
+        frames.push_back(Named(RenderFrame(root, frame, wardrobe, cache), relative, name));
     }
     return frames;
 }
 
 }  // namespace
 
-std::vector<Sprite> RenderPlainSprites(const fs::path& folder, const Wardrobe& wardrobe, RenderCache& cache) {
+std::vector<Sprite> RenderPlainSprites(const fs::path& folder, const Wardrobe& wardrobe,
+                                       const Translations& translations, RenderCache& cache) {
     const auto files = ListFiles(folder, ".svg");
     std::vector<std::vector<Sprite>> frames(files.size());
     ParallelFor(files.size(), [&](std::size_t i) {
-        frames[i] = Naming(files[i].string(),
-                           [&] { return RenderFile(files[i], files[i].lexically_relative(folder), wardrobe, cache); });
+        frames[i] = Naming(files[i].string(), [&] {
+            return RenderFile(files[i], files[i].lexically_relative(folder), wardrobe, translations, cache);
+        });
     });
     std::vector<Sprite> sprites;
     for (const auto& ofFile : frames) sprites.insert(sprites.end(), ofFile.begin(), ofFile.end());

@@ -44,6 +44,8 @@ UpperContainer& AddHeader(GameObject& card) {
             header.titleImage.at(count++) = AddPicture(words, "shop.title", Fill(), sprite);
         }
     }
+    header.translatedTitleImage = AddPicture(words, "shop.title", Fill(), nullptr);
+    header.translatedTitleImage->Object().SetActive(false);  // until it has a picture
     engine::Text& contents = AddLabel(words, "shop.contents", Fill(), "", 72, color::kWhite);
     contents.SetMaterial(TextDataContainer::GetMaterial(FontType::NOTO, TextMaterialType::PackageSubTitle));
     contents.SetWrapping(false);
