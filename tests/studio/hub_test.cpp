@@ -1,6 +1,9 @@
 #include "app/language/language_manager.h"
 #include "dressup/custom/custom_manager.h"
 #include "dressup/doll/character_slot_data.h"
+#include "dressup/items/inventory.h"
+#include "dressup/items/new_item_data.h"
+#include "dressup/items/new_item_icon.h"
 #include "engine/assets/resources.h"
 #include "studio/hub/studio_character_button.h"
 #include "studio/objects/character_image.h"
@@ -115,6 +118,34 @@ TEST_F(StudioHub, TheLockTableDecidesWhatIsListedAndAVideoUnlocksOneItem) {
     player.Tap(Cell(3));
     EXPECT_TRUE(Selected());
     EXPECT_FALSE(IsShown("new"));
+}
+
+TEST_F(StudioHub, AnUnlockedItemIsNewInItsOwnTabOnlyAndOnlyItsOwnTapClearsIt) {
+    Open();
+    const auto isNew = [](int index) {
+        return drive::Find(Cell(index))->GetComponentInChildren<NewItemIcon>(true)->Object().ActiveSelf();
+    };
+    Choose("background", 10);
+    player.Tap("popup.yes");
+    player.Wait(6);
+    player.Tap("ad.close");
+    player.Until("studio.tab.background");
+    player.Wait(0.5);
+    ASSERT_TRUE(UserStudioInventory::Instance().IsHasItem(StudioObjectType::BACKGROUND, 10));
+    for (const char* tab : {"background", "pattern", "topdeco", "sticker", "bubble", "frame"}) {
+        player.Tap(std::string("studio.tab.") + tab);
+        player.Wait(0.5);
+        EXPECT_EQ(isNew(10), tab == std::string("background")) << tab;
+    }
+
+    Choose("sticker", 10);
+    Deselect();
+    player.Tap("studio.tab.background");
+    player.Wait(0.5);
+    EXPECT_TRUE(isNew(10));
+    player.Tap(Cell(10));
+    EXPECT_FALSE(isNew(10));
+    EXPECT_THAT(NewItemData::NewItemList(), testing::Not(testing::Contains(10)));
 }
 
 TEST_F(StudioHub, HidingTheMenusRightAfterATabChangeTakesTheListAlong) {
