@@ -13,7 +13,7 @@ namespace {
 using namespace GameStudio;
 using engine::Image;
 
-constexpr int kBoxOrder = kMenuOrder + 1, kControlsOrder = kMenuOrder + 2, kNoticeOrder = kMenuOrder + 3;
+constexpr int kBoxOrder = kHeldOrder + 1, kControlsOrder = kHeldOrder + 2, kNoticeOrder = kHeldOrder + 3;
 
 // The whole edge can be taken hold of; the grip shows that.
 StudioCaptureBoxHandle& AddHandle(GameObject& parent, std::string name) {
