@@ -12,6 +12,7 @@
 #include "dressup/doll/palettes.h"
 #include "dressup/items/inventory.h"
 #include "dressup/items/new_item_data.h"
+#include "dressup/items/new_item_icon.h"
 #include "engine/scene/scene.h"
 #include "support/journey.h"
 #include "support/text_faults.h"
@@ -139,6 +140,22 @@ TEST_F(CustomScreen, AVideoUnlocksTheTappedItemWhichIsThenNewUntilWorn) {
     TapItem("top", code);
     EXPECT_EQ(Worn().GetPartData("top"), code);
     EXPECT_FALSE(Cell("top", code).newItemIcon->Object().ActiveSelf() || dot.ActiveSelf());
+}
+
+TEST_F(CustomScreen, AStudioUnlockIsNoNewSkinToneAndWearingThatToneLeavesItNew) {
+    constexpr int kTone = 10;
+    UserStudioInventory::Instance().GetItem(GameStudio::StudioObjectType::BACKGROUND, kTone, 1);
+    const GameObject& dot = player.Until("custom.category.skin").GetComponentInChildren<NewItemIcon>(true)->Object();
+    player.Tap("custom.category.skin");
+    List().ScrollToItem(kTone);
+    RunFrames();
+    const PartButton& tone = *List().CellAt(kTone)->GetComponent<PartButton>();
+    ASSERT_EQ(tone.Code(), kTone);
+    EXPECT_FALSE(dot.ActiveSelf() || tone.newItemIcon->Object().ActiveSelf());
+
+    player.Tap(Vector2(tone.GetTransform().Position()));
+    EXPECT_EQ(Worn().GetPartData("skin"), kTone);
+    EXPECT_EQ(player.Store("NewItem"), R"({"data":[10]})");
 }
 
 TEST_F(CustomScreen, ARewardGoesToTheTappedItemWhenItsCellIsReusedOrGone) {

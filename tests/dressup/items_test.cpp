@@ -63,7 +63,7 @@ TEST_F(ItemsTest, TheStartGiftComesOnceAndPassesOverWhatIsOwned) {
 }
 
 TEST_F(ItemsTest, ABadgeThatFoundNothingStopsListening) {
-    NewItemData::AddNewItem(310001);
+    UserInventoryData::Instance().GetItem(310001, 1);
     auto& badge = Spawn<NewItemIcon>();
     badge.AddEvent();
     badge.Init(310001, 310001);

@@ -136,7 +136,7 @@ TEST_F(StudioCapture, TheBackKeyAroundTheShutterAsksOnceTheInterfaceIsBack) {
     }
 }
 
-TEST_F(StudioCapture, SharingOffersTheBoxAndRecoversFromAFileThatCannotBeWritten) {
+TEST_F(StudioCapture, SharingOffersTheBoxAndSaysSoWhenTheFileCannotBeWritten) {
     OpenCamera();
     player.Tap("capture.hashtag");
     EXPECT_THAT(phone.intents->links, testing::ElementsAre(testing::StartsWith("https://")));
@@ -145,9 +145,15 @@ TEST_F(StudioCapture, SharingOffersTheBoxAndRecoversFromAFileThatCannotBeWritten
     std::filesystem::create_directories(file + "/in the way");
     player.Tap("capture.share");
     EXPECT_TRUE(phone.sharing->requests.empty());
+    EXPECT_EQ(Await<NoticeBar>("capture.notice").noticeText->GetText(),
+              LanguageManager::TranslateLanguage("studio_note_share_fail"));
+    EXPECT_TRUE(IsShown("capture.shutter"));
+    player.Wait(2.6);
 
     std::filesystem::remove_all(file);
     player.Tap("capture.share");
+    player.Wait(0.5);
+    EXPECT_FALSE(IsShown("capture.notice"));
     ASSERT_EQ(phone.sharing->requests.size(), 1);
     EXPECT_EQ(phone.sharing->requests[0].file, file);
     EXPECT_EQ(phone.sharing->requests[0].subject, "[Mirabow]");

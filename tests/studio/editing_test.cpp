@@ -133,6 +133,24 @@ TEST_F(StudioEditing, TheTrashShowsOnlyForAHeldObjectAndDeletesWhatIsDroppedInIt
     EXPECT_TRUE(Stored().studioObjectDataList.empty());
 }
 
+TEST_F(StudioEditing, AHeldObjectIsDrawnOverTheDrawerUntilItIsDropped) {
+    const StudioObject& sticker = Place("sticker", 2);
+    Deselect();
+    // Over the drawer, well away from the trash.
+    const Vector2 overDrawer{160, 300};
+    const Rect around{overDrawer.x - 60, overDrawer.y - 60, 120, 120};
+    player.Press(Middle(sticker));
+    app->Feed(input::PointerMove{overDrawer});
+    player.Wait(0.3);
+    ASSERT_TRUE(IsShown("studio.trash.bin"));
+    ASSERT_EQ(Middle(sticker), overDrawer);
+    const Bitmap held = ReadScreen(around);
+    player.Release();
+    player.Step();
+    EXPECT_EQ(Middle(sticker), overDrawer);
+    EXPECT_FALSE(ReadScreen(around) == held);
+}
+
 TEST_F(StudioEditing, ABubbleGrowsRoundItsTextAndComesBackNewAfterItsDeletion) {
     auto& bubble = Place<SpeechBubble>("bubble", 1);
     const Transform& picture = bubble.BubbleImage().GetTransform();

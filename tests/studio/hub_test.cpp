@@ -1,7 +1,13 @@
+#include "app/data/custom_counter.h"
 #include "app/language/language_manager.h"
+#include "app/statics/data_base.h"
 #include "dressup/custom/custom_manager.h"
 #include "dressup/doll/character_slot_data.h"
+#include "dressup/items/inventory.h"
+#include "dressup/items/new_item_data.h"
+#include "dressup/items/new_item_icon.h"
 #include "engine/assets/resources.h"
+#include "studio/capture/notice_bar.h"
 #include "studio/hub/studio_character_button.h"
 #include "studio/objects/character_image.h"
 #include "studio/objects/spawners.h"
@@ -117,6 +123,63 @@ TEST_F(StudioHub, TheLockTableDecidesWhatIsListedAndAVideoUnlocksOneItem) {
     EXPECT_FALSE(IsShown("new"));
 }
 
+TEST_F(StudioHub, AnUnlockedItemIsNewInItsOwnTabOnlyAndOnlyItsOwnTapClearsIt) {
+    Open();
+    const auto isNew = [](int index) {
+        return drive::Find(Cell(index))->GetComponentInChildren<NewItemIcon>(true)->Object().ActiveSelf();
+    };
+    Choose("background", 10);
+    player.Tap("popup.yes");
+    player.Wait(6);
+    player.Tap("ad.close");
+    player.Until("studio.tab.background");
+    player.Wait(0.5);
+    ASSERT_TRUE(UserStudioInventory::Instance().IsHasItem(StudioObjectType::BACKGROUND, 10));
+    for (const char* tab : {"background", "pattern", "topdeco", "sticker", "bubble", "frame"}) {
+        player.Tap(std::string("studio.tab.") + tab);
+        player.Wait(0.5);
+        EXPECT_EQ(isNew(10), tab == std::string("background")) << tab;
+    }
+
+    Choose("sticker", 10);
+    Deselect();
+    player.Tap("studio.tab.background");
+    player.Wait(0.5);
+    EXPECT_TRUE(isNew(10));
+    player.Tap(Cell(10));
+    EXPECT_FALSE(isNew(10));
+    EXPECT_THAT(NewItemData::NewItemList(), testing::Not(testing::Contains(10)));
+}
+
+TEST_F(StudioHub, ATapOnAKindThatIsFullSaysSoAfterTheAdAsWell) {
+    studio_setup::StoreDolls(1);
+    studio_setup::StoreCanvas(studio_setup::FullCanvas(Photo(80, 60)));
+    Open();
+    const auto expectNotice = [this](const std::string& kind) {
+        EXPECT_EQ(Await<NoticeBar>("capture.notice").noticeText->GetText(),
+                  LanguageManager::TranslateLanguage("studio_note_full_" + kind));
+        player.Wait(2.6);
+    };
+    player.Tap("studio.doll#0");
+    expectNotice("doll");
+    for (const char* kind : {"sticker", "bubble", "frame"}) {
+        Choose(kind, 1);
+        expectNotice(kind);
+    }
+    EXPECT_FALSE(phone.gallery->IsPicking());
+
+    Varnolt::Statics::DataBase::Parse<Varnolt::Statics::RemoteConfig>(R"([{"key":"string"},
+        {"key":"IS_INTERVAL","value":"0"}, {"key":"IS_N_SECSHOW","value":"1;100"}, {"key":"IS_N_LIM_C","value":"1"},
+        {"key":"IS_P_ITEMSL","value":"100"}])");
+    Quillon::Data::User::Instance()->AddCustomCompleteCount();
+    player.Away(10);
+    Choose("sticker", 2);
+    player.Until("ad.close");
+    player.Tap("ad.close");
+    expectNotice("sticker");
+    EXPECT_EQ(drive::FindAll("Sticker").size(), 60);
+}
+
 TEST_F(StudioHub, HidingTheMenusRightAfterATabChangeTakesTheListAlong) {
     Open();
     player.Tap("studio.tab.sticker");
@@ -136,10 +199,17 @@ TEST_F(StudioHub, ItsTextsFitInEveryLanguage) {
     Open();
     Studio().SpeechBubbleSpawner().Spawn(12);
     player.Wait(5);
-    ForEachEnumerator<LanguageType>([this](std::string_view name, LanguageType language) {
+    NoticeBar& notice = *FindObjectOfType<NoticeBar>(true);
+    ForEachEnumerator<LanguageType>([&](std::string_view name, LanguageType language) {
         LanguageManager::OnChangedLanguage(language);
         player.Step();
         EXPECT_THAT(TextFaults(), IsEmpty()) << name;
+        for (const char* kind : {"screenshot_success", "screenshot_fail", "share_fail", "full_doll", "full_sticker",
+                                 "full_bubble", "full_frame"}) {
+            notice.Notice(LanguageManager::TranslateLanguage(std::string("studio_note_") + kind));
+            player.Step();
+            EXPECT_THAT(TextFaults(), IsEmpty()) << name << " " << kind;
+        }
     });
 }
 

@@ -11,10 +11,15 @@ bool UserInventoryData::IsHasItem(int code) const {
     return Owns([code](const UserInventory& item) { return item.Index == code; });
 }
 
+bool UserInventoryData::Holds(int code) const {
+    return Granted([code](const UserInventory& item) { return item.Index == code; });
+}
+
+// The item is added before it is marked new, because a badge counts only what an inventory holds.
 void UserInventoryData::GetItem(int index, int count) {
     if (IsHasItem(index)) return;
-    if (count > 0) NewItemData::AddNewItem(index);
     Append({index, true});
+    if (count > 0) NewItemData::AddNewItem(index);
     OnAddItemEvent.Raise();
     Save();
 }
@@ -28,8 +33,13 @@ bool UserStudioInventory::IsHasItem(GameStudio::StudioObjectType studioObjectTyp
         [=](const UserStudioItem& item) { return item.StudioObjectType == studioObjectType && item.Index == code; });
 }
 
+bool UserStudioInventory::Holds(GameStudio::StudioObjectType studioObjectType, int code) const {
+    return Granted(
+        [=](const UserStudioItem& item) { return item.StudioObjectType == studioObjectType && item.Index == code; });
+}
+
 void UserStudioInventory::GetItem(GameStudio::StudioObjectType studioObjectType, int index, int count) {
-    if (count > 0) NewItemData::AddNewItem(index);
     Append({studioObjectType, index, true});
+    if (count > 0) NewItemData::AddNewItem(index);
     Save();
 }

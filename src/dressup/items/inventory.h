@@ -49,6 +49,11 @@ protected:
         const auto found = std::ranges::find_if(adsItemInventory, matches);
         return found != adsItemInventory.end() && found->HasItem;
     }
+    // Whether any entry that matches was granted.
+    template <class Matches>
+    bool Granted(Matches matches) const {
+        return std::ranges::any_of(adsItemInventory, [&](const Item& item) { return item.HasItem && matches(item); });
+    }
 
 private:
     static constexpr const char* kArrayKey = "Array";
@@ -75,6 +80,8 @@ public:
     UserInventoryData() : Inventory(AD_INVENTORY_IDX) {}
 
     bool IsHasItem(int code) const;
+    // Whether the item was ever granted, which is what its being new depends on.
+    bool Holds(int code) const;
     // Does nothing for an item already owned. A count above 0 marks the item new.
     void GetItem(int index, int count);
 
@@ -97,6 +104,7 @@ public:
     UserStudioInventory() : Inventory("StudioInventory") {}
 
     bool IsHasItem(GameStudio::StudioObjectType studioObjectType, int code) const;
+    bool Holds(GameStudio::StudioObjectType studioObjectType, int code) const;
     // Appends even when the item is owned. A count above 0 marks the bare index new.
     void GetItem(GameStudio::StudioObjectType studioObjectType, int index, int count);
 };

@@ -1,9 +1,14 @@
 #include "dressup/items/new_item_icon.h"
 
+#include "dressup/items/inventory.h"
 #include "dressup/items/new_item_data.h"
 
-bool NewItemIcon::HasNewItem(int minRange, int maxRange) {
-    return std::ranges::any_of(NewItemData::NewItemList(), [=](int id) { return id >= minRange && id <= maxRange; });
+bool NewItemIcon::HasNewItem(std::optional<GameStudio::StudioObjectType> kind, int minRange, int maxRange) {
+    const auto isHeld = [kind](int id) {
+        return kind ? UserStudioInventory::Instance().Holds(*kind, id) : UserInventoryData::Instance().Holds(id);
+    };
+    return std::ranges::any_of(NewItemData::NewItemList(),
+                               [&](int id) { return id >= minRange && id <= maxRange && isHeld(id); });
 }
 
 void NewItemIcon::Awake() {
@@ -18,8 +23,8 @@ void NewItemIcon::SetIconAppearRange(int minItem, int maxItem) {
 }
 
 void NewItemIcon::CheckNewItem() {
-    const bool found =
-        HasNewItem(engine::Truncate(std::ceil(iconAppearRange.x)), engine::Truncate(std::floor(iconAppearRange.y)));
+    const bool found = HasNewItem(studioObjectType, engine::Truncate(std::ceil(iconAppearRange.x)),
+                                  engine::Truncate(std::floor(iconAppearRange.y)));
     if (!found) DisEvent();
     Object().SetActive(found);
 }

@@ -1,3 +1,4 @@
+#include "app/language/language_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/platform/application.h"
 #include "scenes/item_cell.h"
@@ -6,6 +7,7 @@
 #include "studio/capture/studio_screen_shot.h"
 #include "studio/capture/studio_share.h"
 #include "studio/editing/studio_object_scaler.h"
+#include "studio/objects/spawners.h"
 
 namespace scenes::studio {
 namespace {
@@ -13,7 +15,13 @@ namespace {
 using namespace GameStudio;
 using engine::Image;
 
-constexpr int kBoxOrder = kMenuOrder + 1, kControlsOrder = kMenuOrder + 2, kNoticeOrder = kMenuOrder + 3;
+constexpr int kBoxOrder = kHeldOrder + 1, kControlsOrder = kHeldOrder + 2, kNoticeOrder = kHeldOrder + 3;
+
+// The notice keeps clear of the open view's controls: the row of the capture view, or the drawer with the bubbles'
+// palette above it.
+constexpr Vector2 kNoticeSize{1100, 170};
+const Box kNoticeOverCaptureRow = At(anchor::kBottom, {0, 396}, kNoticeSize),
+          kNoticeOverDrawer = At(anchor::kBottom, {0, kDrawerHeight + 228}, kNoticeSize);
 
 // The whole edge can be taken hold of; the grip shows that.
 StudioCaptureBoxHandle& AddHandle(GameObject& parent, std::string name) {
@@ -92,7 +100,7 @@ engine::Button& AddControls(GameObject& canvas, StudioScreenShot& controller) {
 
 NoticeBar& AddNoticeBar() {
     GameObject& canvas = AddCanvas("notice", kNoticeOrder);
-    Image& ground = AddPill(canvas, "capture.notice", At(anchor::kBottom, {0, 396}, {1100, 170}), color::kWhite);
+    Image& ground = AddPill(canvas, "capture.notice", kNoticeOverCaptureRow, color::kWhite);
     ground.raycastTarget = false;
     // The bar fades its colour from white, so the hue is in the tint.
     ground.tint = color::kInk;
@@ -101,6 +109,18 @@ NoticeBar& AddNoticeBar() {
     bar.noticeBg = ground;
     bar.noticeText = AddLabel(ground.Object(), "text", Fill({70, 10, 70, 10}), "", 60, color::kWhite);
     return bar;
+}
+
+// A tap that finds the pool of its kind full says so, rather than doing nothing.
+void TellOfFullPools(StudioManager& manager, NoticeBar& bar) {
+    const std::pair<StudioObjectSpawner*, const char*> kinds[] = {
+        {&manager.StickerSpawner(), "studio_note_full_sticker"},
+        {&manager.SpeechBubbleSpawner(), "studio_note_full_bubble"},
+        {&manager.CharacterImageSpawner(), "studio_note_full_doll"},
+        {&manager.FrameSpawner(), "studio_note_full_frame"},
+    };
+    for (const auto& [spawner, key] : kinds)
+        spawner->OnFailSpawnEvent.Add(bar, [&bar, key] { bar.Notice(LanguageManager::TranslateLanguage(key)); });
 }
 
 }  // namespace
@@ -113,16 +133,20 @@ void AddCaptureView(StudioManager& manager, const Menus& menus, std::vector<engi
     controller.studioShare = object.AddComponent<StudioShare>();
     controller.uiObjects = std::move(hidden);
     controller.noticeBar = AddNoticeBar();
+    TellOfFullPools(manager, *controller.noticeBar);
 
     GameObject& box = AddPixelCanvas("capture.view", kBoxOrder);
     AddBox(box, controller);
     GameObject& controls = AddCanvas("capture.controls", kControlsOrder);
     engine::Button& close = AddControls(controls, controller);
 
-    const auto show = [&box, &controls, &menuRoot = menus.root](bool shown) {
+    const auto show = [&box, &controls, &menuRoot = menus.root,
+                       &notice = controller.noticeBar->GetTransform()](bool shown) {
         controls.SetActive(shown);
         box.SetActive(shown);
         menuRoot.SetActive(!shown);
+        const Box& place = shown ? kNoticeOverCaptureRow : kNoticeOverDrawer;
+        notice.SetOffsets(place.offsetMin, place.offsetMax);
     };
     show(false);
     close.onClick.Add(controller, [show] { show(false); });

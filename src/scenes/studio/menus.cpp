@@ -40,6 +40,7 @@ GameObject& AddTrash(GameObject& parent) {
     trash.castImage = object.AddComponent<engine::Image>(Color::Clear());
     trash.trashBgImage = AddPicture(object, "studio.trash.bin", Centered({400, 400}), trash.disableSprite);
     trash.trashBgImage->Object().AddComponent<PopIn>(0.6F);
+    trash.heldObjectOrder = kHeldOrder;
     return object;
 }
 

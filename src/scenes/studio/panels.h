@@ -11,9 +11,10 @@ namespace scenes::studio {
 
 using Areas = std::vector<engine::Ref<engine::Transform>>;
 
-// From the back. The menus lie over the outline, whose buttons keep clear of them.
+// From the back. The menus lie over the outline, whose buttons keep clear of them. An object held over the menus is
+// drawn over them, so that it can be seen going into the trash.
 inline constexpr int kPictureOrder = order::kScreen, kOutlineOrder = order::kScreen + 1,
-                     kMenuOrder = order::kScreen + 2;
+                     kMenuOrder = order::kScreen + 2, kHeldOrder = order::kScreen + 3;
 inline constexpr float kDrawerHeight = 624;
 
 // A root canvas with one unit to the pixel, and the pixels that a unit of the menus has.

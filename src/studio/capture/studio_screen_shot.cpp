@@ -26,6 +26,12 @@ void StudioScreenShot::ScreenShotCallback(CallbackResult result) {
     EndWithNotice("studio_note_screenshot_success");
 }
 
+void StudioScreenShot::ShareEndCallback(CallbackResult result) {
+    ShowInterface(true);
+    if (result != CallbackResult::SUCCESS)
+        noticeBar->Notice(LanguageManager::TranslateLanguage("studio_note_share_fail"));
+}
+
 void StudioScreenShot::EndWithNotice(std::string_view key) {
     OffScreenShotMode();
     noticeBar->Notice(LanguageManager::TranslateLanguage(key));
@@ -45,7 +51,7 @@ Routine StudioScreenShot::CaptureOffCountRoutine() {
 void StudioScreenShot::OnShare() {
     SoundManager::Instance()->PlaySFX("click");
     ShowInterface(false);
-    studioShare->ShareTexture(WhileAlive(this, [this] { ShareEndCallback(); }), *this);
+    studioShare->ShareTexture(WhileAlive(this, [this](CallbackResult result) { ShareEndCallback(result); }), *this);
 }
 
 TexturePtr StudioScreenShot::GetTexture() const {

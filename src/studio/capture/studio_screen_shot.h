@@ -33,7 +33,8 @@ public:
     engine::Routine CaptureOffCountRoutine();
 
     void OnShare();
-    void ShareEndCallback() { ShowInterface(true); }
+    // Brings the interface back, and tells of a picture that the sheet did not get.
+    void ShareEndCallback(CallbackResult result);
     // What is inside the box now.
     engine::TexturePtr GetTexture() const;
 

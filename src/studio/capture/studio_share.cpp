@@ -13,7 +13,7 @@
 namespace GameStudio {
 using namespace engine;
 
-void StudioShare::ShareTexture(Action shareCallback, StudioScreenShot& screenShot) {
+void StudioShare::ShareTexture(ResultCallback shareCallback, StudioScreenShot& screenShot) {
     if (std::exchange(isSharing, true)) return;
     OnShareEnd = std::move(shareCallback);
     StartCoroutine(TakeScreenshotAndShare(screenShot));
@@ -21,18 +21,22 @@ void StudioShare::ShareTexture(Action shareCallback, StudioScreenShot& screenSho
 
 Routine StudioShare::TakeScreenshotAndShare(Ref<StudioScreenShot> screenShot) {
     co_yield EndOfFrame{};
-    RunLogged([&] { Share(*screenShot); });
+    bool shared = false;
+    RunLogged([&] { shared = Share(*screenShot); });
     isSharing = false;
-    if (const Action ended = OnShareEnd) ended();
+    if (const ResultCallback ended = OnShareEnd) ended(shared ? CallbackResult::SUCCESS : CallbackResult::FAIL);
 }
 
-void StudioShare::Share(const StudioScreenShot& screenShot) const {
+bool StudioShare::Share(const StudioScreenShot& screenShot) const {
     const std::string path = Application::TemporaryCachePath() + "/Mirabow_Studio_KVAX.png";
-    if (!files::Write(path, EncodePng(screenShot.GetTexture()->Pixels())))
-        return Log::Warning("The picture to share cannot be written to " + path);
+    if (!files::Write(path, EncodePng(screenShot.GetTexture()->Pixels()))) {
+        Log::Warning("The picture to share cannot be written to " + path);
+        return false;
+    }
     Service<Sharing>().Share({path, subject, shareText, [](ShareResult result, const std::string& app) {
                                   Log::Info(Format("Share result: {}, selected app: {}", EnumName(result), app));
                               }});
+    return true;
 }
 
 void SearchHashTag::Start() {

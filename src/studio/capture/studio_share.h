@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/popups/callback_result.h"
 #include "engine/scene/component.h"
 
 namespace GameStudio {
@@ -14,14 +15,18 @@ public:
     std::string subject = "[Mirabow]";
     std::string shareText = "#Mirabow #Brennix #Galvirt #미라보우 #미라보우스튜디오 #브렌닉스 #갈버트";
 
-    // Calls back at the end of the frame, whether or not the sheet could be opened. Ignored until then.
-    void ShareTexture(engine::Action shareCallback, StudioScreenShot& screenShot);
+    using ResultCallback = std::function<void(CallbackResult)>;
+
+    // Calls back at the end of the frame: SUCCESS once the sheet has the picture, FAIL when it could not be handed
+    // over. Ignored until then.
+    void ShareTexture(ResultCallback shareCallback, StudioScreenShot& screenShot);
     engine::Routine TakeScreenshotAndShare(engine::Ref<StudioScreenShot> screenShot);
 
 private:
-    void Share(const StudioScreenShot& screenShot) const;
+    // Whether the sheet has the picture.
+    bool Share(const StudioScreenShot& screenShot) const;
 
-    engine::Action OnShareEnd;
+    ResultCallback OnShareEnd;
     bool isSharing = false;
 };
 

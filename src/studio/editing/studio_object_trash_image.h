@@ -13,6 +13,9 @@ public:
     engine::SpritePtr disableSprite, ableSprite;  // while it is not armed, and while it is
     engine::Ref<engine::Image> castImage;         // on or below this object
     engine::Ref<engine::Image> trashBgImage;
+    // While the trash shows, the held object is drawn at this order, over the menus and the trash, so that the player
+    // sees what a release would delete.
+    int heldObjectOrder = 0;
 
     bool IsImageActive() const { return isImageActive; }
 
@@ -30,11 +33,17 @@ public:
 
 protected:
     void OnEnable() override { Disable(); }
+    void OnDisable() override { Lift(false); }
     void Update() override;
     void LateUpdate() override;
 
 private:
     void Show(bool shown);
+    // Draws the selection over the menus, or puts it back among the other objects.
+    void Lift(bool lifted);
+    void Fade();
+
+    engine::Ref<engine::GameObject> heldObject;
 
     bool isEnter = false, isImageActive = false, isExitInvoke = false;
 };

@@ -1,6 +1,7 @@
 #include "studio/menu/studio_object_button.h"
 
 #include "app/sound/sound_manager.h"
+#include "dressup/items/inventory.h"
 #include "dressup/items/new_item_data.h"
 #include "studio/hub/studio_manager.h"
 #include "studio/objects/spawners.h"
@@ -47,6 +48,7 @@ void StudioObjectButton::Bind(StudioObjectType type, int item) {
 
 void StudioObjectButton::SetIndex(StudioObjectType type, int item) {
     Bind(type, item);
+    newItemIcon->studioObjectType = type;
     newItemIcon->Init(item, item);
     nativeSizeImage->SetNativeSize();
     specialObjectIcon->Object().SetActive(type == STICKER && !StudioSpriteContainer::Instance()->IsSingleSticker(item));
@@ -74,7 +76,8 @@ void StudioObjectButton::OnClick() {
     // continuation.
     const auto use = [this, type = nowType, tapped = index] {
         newItemIcon->Object().SetActive(false);
-        NewItemData::RemoveNewItem(tapped);
+        // The list holds only the number, which other kinds share.
+        if (UserStudioInventory::Instance().Holds(type, tapped)) NewItemData::RemoveNewItem(tapped);
         UseItem(type, tapped);
     };
     AdsHelper::Interstitial::ShowWithProb_CustomTimes(AdsHelper::Interstitial::EPlacement::Item_select, "IS_P_ITEMSL",
