@@ -48,10 +48,6 @@ GlyphCache::Entry GlyphCache::Pack(const Face::Field& field) {
     return {page, field.bounds, uv};
 }
 
-}  // namespace engine
-
-namespace engine {
-
 // A picture larger than a cell is made smaller to fit it, and keeps its place from the pen.
 GlyphCache::Entry GlyphCache::PackPicture(const Face::Field& field) {
     if (field.pixels.width == 0 || field.pixels.height == 0) return {};

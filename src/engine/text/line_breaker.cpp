@@ -163,7 +163,8 @@ void LineBreaker::ShapeRuns() {
         clusterEnd = std::max(clusters.After(clusterBegin), clusterBegin + 1);
         const bool emoji = IsEmoji(text.substr(clusterBegin, clusterEnd - clusterBegin));
         const std::uint8_t clusterLevel = levels.empty() ? 0 : levels[clusterBegin];
-        for (std::size_t next = clusterBegin; next < clusterEnd;) {
+        std::size_t next = clusterBegin;
+        while (next < clusterEnd) {
             const std::size_t offset = next;
             const UChar32 character = CharacterAt(text, next);
             const UScriptCode own = ScriptOf(character);
@@ -181,6 +182,8 @@ void LineBreaker::ShapeRuns() {
             level = clusterLevel;
             if (hasScript) script = own;
         }
+        // Where a broken byte sequence makes the two readings differ, the next cluster starts after the last character.
+        clusterEnd = std::max(clusterEnd, next);
     }
     endRun(text.size());
 }
