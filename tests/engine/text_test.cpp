@@ -122,6 +122,13 @@ TEST_F(TextLayoutTest, EveryInstalledScriptIsDrawn) {
     }
     // Arabic letters join: the word is narrower than its letters apart.
     EXPECT_LT(WidthOf("بببب"), 4 * WidthOf("ب"));
+
+    // A font's own faces come first, and the machine's fill in after them.
+    const TextStyle regular{
+        .font = std::make_shared<Font>("Regular", std::vector<Font::FaceName>{{"truetype/noto/NotoSans-Regular.ttf"}}),
+        .size = kStyle.size};
+    EXPECT_LT(TextLayout("Mirabow", regular).Size().x, WidthOf("Mirabow"));
+    EXPECT_FALSE(TextLayout("Mirabow שלום 한국어", regular).HasMissingGlyph());
 }
 
 TEST_F(TextLayoutTest, RightToLeftRunsReadFromTheRightAmongLatinAndDigits) {

@@ -28,7 +28,8 @@ public:
 
 private:
     Entry Pack(const Face::Field& field);
-    Entry PackPicture(const Face::Field& field);
+    void PackPictures(const std::vector<Key>& keys, const std::vector<Face::Field>& fields,
+                      const std::vector<std::size_t>& pictures);
 
     std::map<Key, Entry> entries;
     TexturePtr page;
