@@ -39,6 +39,7 @@ Quads QuadsOf(const TextLayout& layout) {
 std::vector<float> CaretsBefore(const TextLayout& layout, std::string_view text,
                                 const std::vector<std::string>& characters) {
     std::vector<float> x;
+    x.reserve(characters.size());
     for (const std::string& character : characters) x.push_back(layout.CaretAt(text.find(character), kBox).x);
     return x;
 }
@@ -143,7 +144,7 @@ TEST_F(TextLayoutTest, RightToLeftRunsReadFromTheRightAmongLatinAndDigits) {
     const std::vector<float> y = CaretsBefore(right, arabic, {"4", "2", "ا", "ب", "ح", "ر", "م"});
     EXPECT_TRUE(std::ranges::is_sorted(y)) << testing::PrintToString(y);
     // The caret still finds each letter again.
-    for (const std::size_t offset : {arabic.find("ر"), arabic.find("4")})
+    for (const std::size_t offset : {arabic.find("ر"), arabic.find('4')})
         EXPECT_EQ(right.OffsetAt(right.CaretAt(offset, kBox).Center(), kBox), offset);
 }
 
@@ -163,7 +164,8 @@ TEST_F(TextLayoutTest, FloodsOfMarksEmojiAndScriptsStayInTheirBox) {
     for (int i = 0; i < 100; ++i) marks += "\u0301";
     for (int i = 0; i < 100; ++i) emoji += "😀";
     const float spread = kStyle.size * kGlyphSpread / kGlyphTexelsPerEm;
-    for (const std::string& text : {marks, emoji, scripts + scripts + scripts}) {
+    const std::string manyScripts = scripts + scripts + scripts;
+    for (const std::string& text : {marks, emoji, manyScripts}) {
         for (const float wrapWidth : {TextLayout::kNoWrap, 400.0F}) {
             const TextLayout layout(text, kStyle, wrapWidth);
             const Rect box = Rect::FromCorners({0, kBox.Max().y - layout.Size().y}, {layout.Size().x, kBox.Max().y});

@@ -81,6 +81,7 @@ void GlyphCache::PackPictures(const std::vector<Key>& keys, const std::vector<Fa
         if (places[i].newPage >= 0) CopyInto(pages[places[i].newPage], places[i].corner, fields[pictures[i]].pixels);
     });
     std::vector<TexturePtr> made;
+    made.reserve(pages.size());
     for (Bitmap& page : pages) made.push_back(std::make_shared<Texture>(std::move(page)));
 
     for (std::size_t i = 0; i < pictures.size(); ++i) {

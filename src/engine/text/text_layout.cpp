@@ -45,7 +45,7 @@ std::vector<TextLayout::Batch> TextLayout::BuildMeshes(const Rect& box, Color co
 
     std::vector<Batch> batches;
     std::size_t fieldBatches = 0;
-    const Color ownColors(1, 1, 1, color.a);
+    const Color ownColors = Color::White().WithAlpha(color.a);
     constexpr float kFieldMargin = static_cast<float>(kGlyphSpread) / kGlyphTexelsPerEm;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float start = LineOrigin(i, box).x, top = LineOrigin(i, box).y, bottom = top - style.size * kLineHeight;

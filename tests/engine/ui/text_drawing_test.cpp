@@ -15,7 +15,7 @@ bool IsYellow(Color32 pixel) {
 // An emoji keeps its own colours in a blue text on white, at the text's size and five times as large, in a read-back.
 TEST_F(TextDrawing, EmojiKeepTheirOwnColoursAtEverySize) {
     Panel(*root, {0, 0, 1242, 2208});
-    auto& text = Box(*root, {0, 1000, 1242, 700}).AddComponent<Text>("A😀", 48, Color(0, 0, 1));
+    auto& text = Box(*root, {0, 1000, 1242, 700}).AddComponent<Text>("A😀", 48, Color{0, 0, 1, 1});
     for (const float size : {48.0F, 240.0F}) {
         text.SetFontSize(size);
         RunFrames();
