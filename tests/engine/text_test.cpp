@@ -1,3 +1,6 @@
+#include <glm/common.hpp>
+
+#include "engine/render/glyph_field.h"
 #include "engine/text/text_layout.h"
 #include "support/engine_test.h"
 
@@ -10,6 +13,35 @@ const Rect kBox{0, 0, 1000, 1000};
 
 float WidthOf(std::string_view text) {
     return TextLayout(text, kStyle).Size().x;
+}
+
+// The quads of a text laid out in kBox: of distance fields, and of colour pictures.
+struct Quads {
+    std::vector<Rect> letters, pictures;
+};
+Quads QuadsOf(const TextLayout& layout) {
+    Quads quads;
+    for (const auto& batch : layout.BuildMeshes(kBox, Color::White())) {
+        const auto& vertices = batch.mesh.vertices;
+        for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+            Vector2 min = vertices[i].position, max = min;
+            for (std::size_t corner = 1; corner < 4; ++corner) {
+                min = glm::min(min, vertices[i + corner].position);
+                max = glm::max(max, vertices[i + corner].position);
+            }
+            (batch.color ? quads.pictures : quads.letters).push_back(Rect::FromCorners(min, max));
+        }
+    }
+    return quads;
+}
+
+// Where the caret stands before each of those characters, from the left.
+std::vector<float> CaretsBefore(const TextLayout& layout, std::string_view text,
+                                const std::vector<std::string>& characters) {
+    std::vector<float> x;
+    x.reserve(characters.size());
+    for (const std::string& character : characters) x.push_back(layout.CaretAt(text.find(character), kBox).x);
+    return x;
 }
 
 TEST_F(TextLayoutTest, LinesBreakWhereEachLanguageAllows) {
@@ -50,6 +82,105 @@ TEST_F(TextLayoutTest, TheCaretStepsOverWholeCharacters) {
     const TextLayout layout(text, kStyle);
     for (std::size_t offset : {0, 1, 4, 7})
         EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset, kBox).Center(), kBox), offset);
+}
+
+// Each is one picture, and one step of the caret.
+TEST_F(TextLayoutTest, AnEmojiSequenceIsOnePictureInColour) {
+    const std::string sequences[] = {
+        "😀",
+        "⭐",
+        "❤️",
+        "👍🏽",
+        "👨‍👩‍👧‍👦",
+        "🇯🇵",
+        "🏴󠁧󠁢󠁳󠁣󠁴󠁿",
+        "1️⃣",
+        "#️⃣",
+        "🧑🏿‍🚀",
+        "👩‍❤️‍👨",
+    };
+    for (const std::string& sequence : sequences) {
+        const std::string text = "a" + sequence + "b";
+        const TextLayout layout(text, kStyle);
+        const Quads quads = QuadsOf(layout);
+        EXPECT_EQ(quads.pictures.size(), 1) << sequence;
+        EXPECT_EQ(quads.letters.size(), 2) << sequence;
+        EXPECT_FALSE(layout.HasMissingGlyph()) << sequence;
+        EXPECT_EQ(NextCharacter(text, 1), 1 + sequence.size()) << sequence;
+        EXPECT_EQ(PreviousCharacter(text, 1 + sequence.size()), 1) << sequence;
+        EXPECT_LT(layout.CaretAt(1, kBox).x, layout.CaretAt(1 + sequence.size(), kBox).x) << sequence;
+    }
+    // Asked to be text, a heart stays a letter.
+    EXPECT_EQ(QuadsOf(TextLayout("♥ ❤︎", kStyle)).pictures.size(), 0);
+}
+
+// Scripts that none of the default font's files have come from the machine's other fonts, shaped as a whole.
+TEST_F(TextLayoutTest, EveryInstalledScriptIsDrawn) {
+    for (const std::string text : {"สวัสดีครับ", "שָׁלוֹם", "नमस्ते दुनिया", "مرحبا بالعالم", "ᎣᏏᏲ", "𝔸𝕓𝕔"}) {
+        const TextLayout layout(text, kStyle);
+        EXPECT_FALSE(layout.HasMissingGlyph()) << text;
+        EXPECT_FALSE(QuadsOf(layout).letters.empty()) << text;
+    }
+    // Arabic letters join: the word is narrower than its letters apart.
+    EXPECT_LT(WidthOf("بببب"), 4 * WidthOf("ب"));
+
+    // A font's own faces come first, and the machine's fill in after them.
+    const TextStyle regular{
+        .font = std::make_shared<Font>("Regular", std::vector<Font::FaceName>{{"truetype/noto/NotoSans-Regular.ttf"}}),
+        .size = kStyle.size};
+    EXPECT_LT(TextLayout("Mirabow", regular).Size().x, WidthOf("Mirabow"));
+    EXPECT_FALSE(TextLayout("Mirabow שלום 한국어", regular).HasMissingGlyph());
+}
+
+TEST_F(TextLayoutTest, RightToLeftRunsReadFromTheRightAmongLatinAndDigits) {
+    const std::string text = "abc שלום 123 de";
+    const TextLayout layout(text, kStyle);
+    const std::vector<float> x = CaretsBefore(layout, text, {"a", "b", "1", "2", "3", "ם", "ו", "ל", "ש", "d"});
+    EXPECT_TRUE(std::ranges::is_sorted(x)) << testing::PrintToString(x);
+    EXPECT_LT(x[4], x[5]);
+
+    const std::string arabic = "مرحبا 42";
+    const TextLayout right(arabic, kStyle);
+    const std::vector<float> y = CaretsBefore(right, arabic, {"4", "2", "ا", "ب", "ح", "ر", "م"});
+    EXPECT_TRUE(std::ranges::is_sorted(y)) << testing::PrintToString(y);
+    // The caret still finds each letter again.
+    for (const std::size_t offset : {arabic.find("ر"), arabic.find('4')})
+        EXPECT_EQ(right.OffsetAt(right.CaretAt(offset, kBox).Center(), kBox), offset);
+}
+
+TEST_F(TextLayoutTest, ACharacterNoFontHasIsOneBoxInItsPlace) {
+    const std::string missing = "\U000F0000";
+    const TextLayout layout("a" + missing + "b", kStyle);
+    EXPECT_TRUE(layout.HasMissingGlyph());
+    EXPECT_EQ(QuadsOf(layout).letters.size(), 3);
+    EXPECT_EQ(layout.LineCount(), 1);
+    EXPECT_NEAR(layout.Size().x, WidthOf("a") + WidthOf(missing) + WidthOf("b"), 0.5);
+    EXPECT_GT(WidthOf(missing), 10);
+}
+
+// The ink of every glyph lies in the text's own box, whatever a player types.
+TEST_F(TextLayoutTest, FloodsOfMarksEmojiAndScriptsStayInTheirBox) {
+    std::string marks = "a", emoji, scripts = "Aa 가 字 ж ك ש ก क ক ம ಕ ሀ ა Ա ᎠᏏ ꕙ ߞ ⴰ 𝔸 ∑ ♞ ☃ 😀 🇫🇷 ";
+    for (int i = 0; i < 100; ++i) marks += "\u0301";
+    for (int i = 0; i < 100; ++i) emoji += "😀";
+    const float spread = kStyle.size * kGlyphSpread / kGlyphTexelsPerEm;
+    const std::string manyScripts = scripts + scripts + scripts;
+    for (const std::string& text : {marks, emoji, manyScripts}) {
+        for (const float wrapWidth : {TextLayout::kNoWrap, 400.0F}) {
+            const TextLayout layout(text, kStyle, wrapWidth);
+            const Rect box = Rect::FromCorners({0, kBox.Max().y - layout.Size().y}, {layout.Size().x, kBox.Max().y});
+            const Rect room = box.Inset({-spread - 2, -spread - 2, -spread - 2, -spread - 2});
+            EXPECT_LE(layout.Size().x, wrapWidth);
+            const Quads quads = QuadsOf(layout);
+            for (const auto* list : {&quads.letters, &quads.pictures}) {
+                for (const Rect& quad : *list) {
+                    ASSERT_TRUE(room.Contains(quad.Min()) && room.Contains(quad.Max() - 0.01F))
+                        << text.substr(0, 12) << " at " << wrapWidth << ": " << quad.x << " " << quad.y << " "
+                        << quad.width << " " << quad.height;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ void DrawList::Reset(Vector2 screenSize, Color background) {
 
 void DrawList::Add(const Mesh& mesh, const Paint& paint, const Affine2& toScreen, Color tint,
                    const std::optional<Rect>& clip) {
+    if (paint.ownColors) tint = {1, 1, 1, tint.a};
     if (mesh.vertices.empty() || mesh.indices.size() < 3 || !(tint.a > 0)) return;
     const Texture* texture = paint.sprite ? paint.sprite->TextureFor(1).get() : paint.texture.get();
     if (texture ? texture->Width() < 1 || texture->Height() < 1 : paint.sprite != nullptr) return;

@@ -25,6 +25,8 @@ struct Paint {
     float unitsPerSpritePixel = 1;
     TexturePtr texture;
     std::optional<GlyphStyle> glyphs;  // set when the texture is a page of glyphs
+    // The picture keeps its own colours, such as an emoji's in a coloured text: the tint gives only its alpha.
+    bool ownColors = false;
 
     bool operator==(const Paint&) const = default;
 };

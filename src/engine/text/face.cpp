@@ -2,8 +2,11 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftmodapi.h>
+#include <hb-ot.h>
 #include <hb.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -27,10 +30,24 @@ struct Rasteriser {
         library.reset(made);
         const FT_Int spread = kGlyphSpread;
         FT_Property_Set(made, "bsdf", "spread", &spread);
-        if (FT_New_Face(made, path.c_str(), index, &face) == 0) FT_Set_Pixel_Sizes(face, 0, kGlyphTexelsPerEm);
+        if (FT_New_Face(made, path.c_str(), index, &face) != 0) return;
+        if (FT_IS_SCALABLE(face)) {
+            FT_Set_Pixel_Sizes(face, 0, kGlyphTexelsPerEm);
+            return;
+        }
+        // Pictures come in a few sizes, of which the largest is scaled to every size drawn.
+        int largest = -1;
+        for (int i = 0; i < face->num_fixed_sizes; ++i) {
+            if (largest < 0 || face->available_sizes[i].y_ppem > face->available_sizes[largest].y_ppem) largest = i;
+        }
+        if (largest >= 0 && FT_Select_Size(face, largest) == 0) {
+            pixelsPerEm = static_cast<float>(face->available_sizes[largest].y_ppem) / 64;
+        }
     }
 
     Face::Field Draw(unsigned glyph) const {
+        if (!face) return {};
+        if (!FT_IS_SCALABLE(face)) return DrawPicture(glyph);
         if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
         FT_GlyphSlot slot = face->glyph;
         if (slot->outline.n_points == 0) return {};
@@ -43,16 +60,45 @@ struct Rasteriser {
             const unsigned char* row = slot->bitmap.buffer + (pixels.height - 1 - y) * slot->bitmap.pitch;
             for (int x = 0; x < pixels.width; ++x) pixels.At(x, y) = {255, 255, 255, row[x]};
         }
-        const Vector2 corner(slot->bitmap_left, slot->bitmap_top - pixels.height), size(pixels.width, pixels.height);
-        constexpr float kEms = 1.0F / kGlyphTexelsPerEm;
-        return {std::move(pixels), Rect::FromCorners(corner * kEms, (corner + size) * kEms)};
+        return {std::move(pixels), BoundsOf(slot, kGlyphTexelsPerEm)};
+    }
+
+    // FreeType gives premultiplied blue, green, red and alpha, the top row first.
+    Face::Field DrawPicture(unsigned glyph) const {
+        if (pixelsPerEm <= 0 || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0) return {};
+        const FT_GlyphSlot slot = face->glyph;
+        const FT_Bitmap& bitmap = slot->bitmap;
+        if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0 || bitmap.rows == 0) return {};
+        Bitmap pixels(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
+        for (int y = 0; y < pixels.height; ++y) {
+            const unsigned char* row = bitmap.buffer + (pixels.height - 1 - y) * bitmap.pitch;
+            for (int x = 0; x < pixels.width; ++x) {
+                const unsigned char* bgra = row + 4 * x;
+                const unsigned alpha = bgra[3];
+                const auto straight = [alpha](unsigned value) {
+                    return static_cast<std::uint8_t>(alpha == 0 ? 0
+                                                                : std::min(255U, (value * 255 + alpha / 2) / alpha));
+                };
+                pixels.At(x, y) = {straight(bgra[2]), straight(bgra[1]), straight(bgra[0]),
+                                   static_cast<std::uint8_t>(alpha)};
+            }
+        }
+        return {std::move(pixels), BoundsOf(slot, pixelsPerEm), true};
+    }
+
+    static Rect BoundsOf(FT_GlyphSlot slot, float pixelsPerEm) {
+        const Vector2 size(slot->bitmap.width, slot->bitmap.rows);
+        const Vector2 corner(slot->bitmap_left, static_cast<float>(slot->bitmap_top) - size.y);
+        return Rect::FromCorners(corner / pixelsPerEm, (corner + size) / pixelsPerEm);
     }
 
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
     FT_Face face = nullptr;  // freed with the library
+    float pixelsPerEm = 0;   // of a face of pictures
 };
 
 std::string FindFontFile(const std::string& file) {
+    if (file.starts_with('/')) return files::Exists(file) ? file : std::string();
     const char* dataFolders = std::getenv("XDG_DATA_DIRS");
     std::istringstream folders(std::string(dataFolders ? dataFolders : "") + ":/usr/local/share:/usr/share");
     for (std::string path; std::getline(folders, path, ':');) {
@@ -68,6 +114,8 @@ struct Face::Handles {
     int index = 0;
     Owned<hb_font_t, hb_font_destroy> font;
     float emsPerUnit = 0;
+    bool color = false;
+    int weight = 400;
     std::mutex mutex;
     std::vector<Rasteriser> idleRasterisers;
 };
@@ -89,6 +137,8 @@ Face* Face::Open(const std::string& file, int index) {
     if (hb_face_get_glyph_count(face.get()) == 0) return nullptr;
     handles->font.reset(hb_font_create(face.get()));
     handles->emsPerUnit = 1.0F / static_cast<float>(hb_face_get_upem(face.get()));
+    handles->color = hb_ot_color_has_png(face.get()) != 0;
+    handles->weight = static_cast<int>(hb_style_get_value(handles->font.get(), HB_STYLE_TAG_WEIGHT));
     entry->second.reset(new Face(std::move(handles)));
     return entry->second.get();
 }
@@ -98,16 +148,24 @@ bool Face::Has(char32_t character) const {
     return hb_font_get_nominal_glyph(handles->font.get(), character, &glyph) != 0;
 }
 
+bool Face::IsColor() const {
+    return handles->color;
+}
+
+int Face::Weight() const {
+    return handles->weight;
+}
+
 std::vector<Face::ShapedGlyph> Face::Shape(std::string_view text, std::size_t begin, std::size_t end,
-                                           const std::string& language) const {
+                                           const std::string& language, bool rightToLeft) const {
     const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
     hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()), begin, static_cast<int>(end - begin));
-    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_direction(buffer.get(), rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_language(buffer.get(), hb_language_from_string(language.c_str(), -1));
     hb_buffer_guess_segment_properties(buffer.get());
-    // Without ligatures the caret can stop between any two letters.
+    // Without ligatures the caret can stop between any two letters. A picture's sequences are one character anyway.
     const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-    hb_shape(handles->font.get(), buffer.get(), &noLigatures, 1);
+    hb_shape(handles->font.get(), buffer.get(), &noLigatures, handles->color ? 0 : 1);
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);

@@ -19,13 +19,16 @@ public:
         float advance;
         Vector2 shift;
     };
-    // A glyph's distance field (see glyph_field.h), and where it lies from the pen.
+    // A glyph's distance field (see glyph_field.h), or for a face of colour pictures the picture itself, and where it
+    // lies from the pen.
     struct Field {
         Bitmap pixels;
         Rect bounds;
+        bool color = false;
     };
 
-    // Opened once for each app; null when the file is not installed.
+    // Opened once for each app; null when the file is not installed. The file is under one of the system's font
+    // folders, or a whole path.
     static Face* Open(const std::string& file, int index);
 
     Face(const Face&) = delete;
@@ -33,9 +36,14 @@ public:
     ~Face();
 
     bool Has(char32_t character) const;
-    // The bytes from `begin` to `end`, left to right, with the rest of the text as their context.
+    // Its glyphs are pictures in their own colours, such as emoji, and not outlines.
+    bool IsColor() const;
+    // Of the OpenType scale: 400 for regular, 700 for bold.
+    int Weight() const;
+    // The bytes from `begin` to `end`, with the rest of the text as their context, in the order in which they are seen
+    // from the left: a right-to-left run comes out reversed.
     std::vector<ShapedGlyph> Shape(std::string_view text, std::size_t begin, std::size_t end,
-                                   const std::string& language) const;
+                                   const std::string& language, bool rightToLeft = false) const;
     // Empty for a blank. Any thread.
     Field DrawField(unsigned glyph) const;
 

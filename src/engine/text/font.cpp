@@ -7,6 +7,7 @@
 #include "engine/base/statics.h"
 #include "engine/render/material.h"
 #include "engine/text/face.h"
+#include "engine/text/system_fonts.h"
 
 namespace engine {
 namespace {
@@ -35,14 +36,19 @@ const std::string& Font::Language() {
     return Static<FontState>().language;
 }
 
-Face& Font::FaceFor(char32_t character) const {
+Face& Font::FaceFor(char32_t character, bool emoji) const {
     Face* first = nullptr;
     for (const FaceName& wanted : faces) {
         Face* face = Face::Open(wanted.file, wanted.index);
-        if (face && face->Has(character)) return *face;
         if (!first) first = face;
+        if (!emoji && face && face->Has(character)) return *face;
     }
     if (!first) throw std::runtime_error(Format("none of the files of the font '{}' is installed", name));
+    if (emoji) {
+        if (Face* pictures = SystemFonts::FaceFor(character, first->Weight(), true)) return *pictures;
+        return FaceFor(character);
+    }
+    if (Face* other = SystemFonts::FaceFor(character, first->Weight(), false)) return *other;
     return *first;
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 
 class Face;
 
-// A chain of the system's font faces, asked in turn for each character.
+// A chain of named font faces, asked in turn for each character, and after them the machine's other fonts.
 class Font {
 public:
     struct FaceName {
@@ -28,8 +28,10 @@ public:
 
     const std::string& Name() const { return name; }
 
-    // The first face that has the character, else the first that exists. Throws when none of them does.
-    Face& FaceFor(char32_t character) const;
+    // The first of the named faces that has the character, else the first of the machine's fonts that has it, else the
+    // first named face that exists, whose missing-glyph mark then stands for it. Throws when none of them exists. An
+    // emoji asks the fonts of colour pictures before all of those.
+    Face& FaceFor(char32_t character, bool emoji = false) const;
 
 private:
     std::string name;

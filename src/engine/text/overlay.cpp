@@ -22,7 +22,9 @@ void Overlay::Label(const Rect& box, std::string_view text, float fontSize, Colo
     const TextLayout layout(text, {.size = fontSize, .alignment = anchor::kTopLeft});
     const Rect onScreen{box.x, Screen::Size().y - box.Max().y, box.width, box.height};
     for (const auto& batch : layout.BuildMeshes(onScreen, color)) {
-        target->Add(batch.mesh, {.texture = batch.page, .glyphs = GlyphStyle()}, {});
+        Paint paint{.texture = batch.page, .ownColors = batch.color};
+        if (!batch.color) paint.glyphs = GlyphStyle();
+        target->Add(batch.mesh, paint, {});
     }
 }
 

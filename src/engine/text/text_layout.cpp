@@ -1,6 +1,7 @@
 #include "engine/text/text_layout.h"
 
 #include "engine/base/statics.h"
+#include "engine/render/glyph_field.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/text/line_breaker.h"
 
@@ -43,17 +44,32 @@ std::vector<TextLayout::Batch> TextLayout::BuildMeshes(const Rect& box, Color co
     cache.Prepare(keys);
 
     std::vector<Batch> batches;
+    std::size_t fieldBatches = 0;
+    const Color ownColors = Color::White().WithAlpha(color.a);
+    constexpr float kFieldMargin = static_cast<float>(kGlyphSpread) / kGlyphTexelsPerEm;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float start = LineOrigin(i, box).x, top = LineOrigin(i, box).y, bottom = top - style.size * kLineHeight;
         const Vector2 baseline = LineOrigin(i, box) - Vector2(0, kAscent * style.size);
         for (const Glyph& glyph : lines[i].glyphs) {
             const GlyphCache::Entry& entry = cache.At({glyph.face, glyph.index});
             if (!entry.page) continue;
             auto batch = std::ranges::find(batches, entry.page, &Batch::page);
-            if (batch == batches.end()) batch = batches.insert(batch, {entry.page, {}});
+            if (batch == batches.end()) {
+                const auto place =
+                    batches.begin() + static_cast<std::ptrdiff_t>(entry.color ? batches.size() : fieldBatches++);
+                batch = batches.insert(place, {entry.page, {}, entry.color});
+            }
             const Vector2 pen = baseline + Vector2(glyph.x, 0) + glyph.shift;
-            const Rect area =
-                Rect::FromCorners(pen + entry.bounds.Min() * style.size, pen + entry.bounds.Max() * style.size);
-            batch->mesh.AddRect(area, entry.uv, color);
+            Rect area = Rect::FromCorners(pen + entry.bounds.Min() * style.size, pen + entry.bounds.Max() * style.size);
+            // Marks stacked without end, or that found nothing to sit on, stay on their line, piled up at its edge.
+            if (glyph.advance == 0) {
+                const float margin = entry.color ? 0 : kFieldMargin * style.size;
+                const Rect ink = area.Inset({margin, margin, margin, margin});
+                const Rect line{start, bottom, lines[i].width, top - bottom};
+                area.x += std::max(0.0F, line.x - ink.x) - std::max(0.0F, ink.Max().x - line.Max().x);
+                area.y += std::max(0.0F, line.y - ink.y) - std::max(0.0F, ink.Max().y - line.Max().y);
+            }
+            batch->mesh.AddRect(area, entry.uv, entry.color ? ownColors : color);
         }
     }
     return batches;
@@ -64,8 +80,21 @@ Rect TextLayout::CaretAt(std::size_t offset, const Rect& box) const {
     std::size_t index = 0;
     while (index + 1 < lines.size() && lines[index + 1].begin <= offset) ++index;
     const Line& line = lines[index];
-    const auto glyph = std::ranges::lower_bound(line.glyphs, offset, {}, &Glyph::offset);
-    const Vector2 top = LineOrigin(index, box) + Vector2(glyph == line.glyphs.end() ? line.caretEnd : glyph->x, 0);
+    // Before the first character at or after the offset: at its left edge, or at its right edge when it runs right
+    // to left.
+    const Glyph* next = nullptr;
+    for (const Glyph& glyph : line.glyphs) {
+        if (glyph.offset >= offset && (!next || glyph.offset < next->offset)) next = &glyph;
+    }
+    float x = line.caretEnd;
+    if (next && !next->rightToLeft) x = next->x;
+    if (next && next->rightToLeft) {
+        x = next->x + next->advance;
+        for (const Glyph& glyph : line.glyphs) {
+            if (glyph.offset == next->offset) x = std::max(x, glyph.x + glyph.advance);
+        }
+    }
+    const Vector2 top = LineOrigin(index, box) + Vector2(x, 0);
     return {top.x, top.y - style.size * kLineHeight, 0, style.size * kLineHeight};
 }
 
@@ -79,8 +108,9 @@ std::size_t TextLayout::OffsetAt(Vector2 point, const Rect& box) const {
     std::size_t nearest = line.end;
     float least = wraps ? kNoWrap : std::abs(x - line.caretEnd);
     for (const Glyph& glyph : line.glyphs) {
-        if (std::abs(x - glyph.x) >= least) continue;
-        least = std::abs(x - glyph.x);
+        const float start = glyph.rightToLeft ? glyph.x + glyph.advance : glyph.x;
+        if (std::abs(x - start) >= least) continue;
+        least = std::abs(x - start);
         nearest = glyph.offset;
     }
     return nearest;

@@ -40,10 +40,13 @@ public:
     // Whether the font has no glyph for some character.
     bool HasMissingGlyph() const;
 
-    // The letters, placed in `box`, one batch for each page of glyphs they use.
+    // The letters, placed in `box`, one batch for each page of glyphs they use. The pages of colour pictures, such as
+    // emoji, come after those of distance fields; their pictures keep their own colours, and take only the alpha of
+    // `color`.
     struct Batch {
         TexturePtr page;
         Mesh mesh;
+        bool color = false;  // a page of pictures, drawn as they are
     };
     std::vector<Batch> BuildMeshes(const Rect& box, Color color) const;
 
@@ -61,11 +64,13 @@ private:
         std::size_t offset;  // in the text
         float x;             // from the line's start
         Vector2 shift;
+        float advance;
+        bool rightToLeft;  // so that its text starts at its right edge
     };
     struct Line {
         std::size_t begin, end;
-        float width, caretEnd;  // without and with trailing blanks
-        std::vector<Glyph> glyphs;
+        float width, caretEnd;      // without and with trailing blanks
+        std::vector<Glyph> glyphs;  // from the left
     };
 
     float LineHeight() const;

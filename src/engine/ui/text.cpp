@@ -71,8 +71,11 @@ LayoutSizes Text::Measure(Axis axis) {
 void Text::BuildPieces(std::vector<Piece>& result) {
     result.clear();
     const GlyphStyle glyphs = GlyphStyleOf(GetMaterial().get());
-    for (auto& batch : Layout().BuildMeshes(GetTransform().LocalRect(), Color::White()))
-        result.push_back({std::move(batch.mesh), {.texture = std::move(batch.page), .glyphs = glyphs}});
+    for (auto& batch : Layout().BuildMeshes(GetTransform().LocalRect(), Color::White())) {
+        Paint paint{.texture = std::move(batch.page), .ownColors = batch.color};
+        if (!batch.color) paint.glyphs = glyphs;
+        result.push_back({std::move(batch.mesh), std::move(paint)});
+    }
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/base/format.h"
 #include "engine/render/display.h"
 #include "engine/render/gl/device.h"
+#include "engine/text/text_layout.h"
 #include "render_test.h"
 
 using namespace engine;
@@ -250,6 +251,25 @@ TEST_F(Window, ADamagedSpriteIsReportedOnceAndLeftOut) {
     Frame();
     EXPECT_EQ(Pixel(20, 20), kBlue);
     EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+// Drawn a quarter as large, from a smaller copy of their page, emoji still show their own colours whatever the tint.
+TEST_F(Window, ShowsEmojiSmallInTheirOwnColours) {
+    Box({0, 0, 200, 400}, kWhite);
+    const TextLayout layout("😀😀", {.size = 80});
+    for (auto& batch : layout.BuildMeshes({0, 0, 200, 400}, Color::White())) {
+        auto& shape = Spawn<Shape>();
+        shape.mesh = std::move(batch.mesh);
+        shape.paint = {.texture = batch.page, .ownColors = batch.color};
+        shape.tint = kBlue.ToColor();
+    }
+    ASSERT_TRUE(Frame({50, 100}));
+    Bitmap window(50, 100);
+    glReadPixels(0, 0, window.width, window.height, GL_RGBA, GL_UNSIGNED_BYTE, window.pixels.data());
+    const auto yellow = std::ranges::count_if(
+        window.pixels, [](Color32 pixel) { return pixel.r > 200 && pixel.g > 150 && pixel.b < 90; });
+    // Each face is about 25 pixels across.
+    EXPECT_GT(yellow, 2 * 25 * 25 / 3);
 }
 
 }  // namespace

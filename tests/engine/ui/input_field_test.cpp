@@ -45,6 +45,16 @@ TEST_F(UiInputField, TheCaretStepsOverWholeCharactersAndLines) {
     EXPECT_EQ(field->CaretPosition(), 5U);
 }
 
+TEST_F(UiInputField, DeletingTakesAWholeEmojiSequence) {
+    Type("a👨‍👩‍👧‍👦🇯🇵👍🏽");
+    Hit(Key::Backspace);
+    Hit(Key::Left);
+    Hit(Key::Backspace);
+    Hit(Key::Delete);
+    EXPECT_THAT(changes, ElementsAre("a👨‍👩‍👧‍👦🇯🇵👍🏽", "a👨‍👩‍👧‍👦🇯🇵",
+                                     "a🇯🇵", "a"));
+}
+
 TEST_F(UiInputField, ACompositionIsShownButCountsOnlyOnceCommitted) {
     Send(input::Composing{"하"});
     EXPECT_EQ(field->textComponent->GetText(), "하");

@@ -1,0 +1,96 @@
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include "bench/harness/floors.h"
+#include "bench/harness/stage.h"
+#include "drive/targets.h"
+#include "engine/platform/application.h"
+#include "studio/editing/studio_object_ui_mouse.h"
+#include "studio/hub/studio_manager.h"
+#include "studio/objects/speech_bubble.h"
+#include "support/journey_studio.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+using namespace GameStudio;
+
+// That many emoji, none of which an earlier call gave.
+std::string NewEmoji(int count) {
+    static UChar32 next = 0x1F300;
+    std::string text;
+    for (; count > 0 && next < 0x1FB00; ++next) {
+        if (!u_hasBinaryProperty(next, UCHAR_EMOJI_PRESENTATION) || u_hasBinaryProperty(next, UCHAR_EMOJI_MODIFIER))
+            continue;
+        char bytes[U8_MAX_LENGTH];
+        std::int32_t length = 0;
+        U8_APPEND_UNSAFE(bytes, length, next);
+        text.append(bytes, length);
+        --count;
+    }
+    return text;
+}
+
+// A full canvas whose topmost object, in the middle, is a bubble of 100 emoji.
+void OpenWithEmojiBubble(Stage& stage, const TempFolder& photos) {
+    StudioSaveData canvas = studio_setup::FullCanvas(studio_setup::WritePhoto(photos / "photo.jpg", 1600, 1200));
+    auto& bubble = canvas.speechBubbleDataList.back();
+    auto& doll = canvas.characterImageDataList.back();
+    std::swap(bubble.position, doll.position);
+    std::swap(bubble.siblingIndex, doll.siblingIndex);
+    bubble.bubbleText = NewEmoji(100);
+    studio_setup::StoreDolls(StudioManager::kMaxDolls);
+    studio_setup::StoreCanvas(canvas);
+    studio_setup::Open(stage.player);
+    stage.player.Wait(6);
+    stage.WorstFrame(10);
+}
+
+void DragEmojiBubbleOnFullCanvas(benchmark::State& state) {
+    const TempFolder photos;
+    Stage stage;
+    OpenWithEmojiBubble(stage, photos);
+    const Vector2 middle = Screen::Size() / 2.0F;
+    stage.player.Press(middle);
+    if (!StudioManager::Instance()->StudioObjectUIMouse().IsDrag()) return state.SkipWithError("nothing is held");
+
+    float angle = 0;
+    const auto dragOn = [&] {
+        angle += 0.1F;
+        stage.app->Feed(input::PointerMove{middle + 250.0F * Vector2(std::cos(angle), std::sin(angle))});
+        return stage.Frame();
+    };
+    double milliseconds = 0;
+    for (auto _ : state) milliseconds = Median(121, dragOn);
+    Compare(state, kFourLayers, 3, milliseconds);
+}
+BENCHMARK(DragEmojiBubbleOnFullCanvas)->Iterations(1);
+
+// The frame in which a bubble on a full canvas first shows 100 emoji that nothing has shown before.
+void FirstLookAtNewEmoji(benchmark::State& state) {
+    const TempFolder photos;
+    Stage stage;
+    OpenWithEmojiBubble(stage, photos);
+    // The bubble of emoji, which lies on top.
+    Text* text = nullptr;
+    for (int i = 0; !text; ++i) {
+        GameObject* bubble = drive::Find("canvas.bubble#" + std::to_string(i));
+        if (!bubble) return state.SkipWithError("no bubble of emoji");
+        Text& shown = bubble->GetComponent<SpeechBubble>()->ShowText();
+        if (!shown.GetText().starts_with("Hello")) text = &shown;
+    }
+    const auto showNew = [&] {
+        text->SetText(NewEmoji(100));
+        const double milliseconds = stage.Frame();
+        stage.WorstFrame(5);
+        return milliseconds;
+    };
+    double milliseconds = 0;
+    for (auto _ : state) milliseconds = Median(5, showNew);
+    Compare(state, kFourLayers, 5, milliseconds);
+}
+BENCHMARK(FirstLookAtNewEmoji)->Iterations(1);
+
+}  // namespace
+}  // namespace bench
