@@ -1,5 +1,6 @@
 #include "ads/adapter/editor_adapter.h"
 #include "ads_fixture.h"
+#include "support/records.h"
 
 namespace {
 using Adapter = AdsTest;
@@ -7,10 +8,11 @@ using testing::Contains;
 using testing::HasSubstr;
 
 TEST_F(Adapter, StartsTheServiceAndOpensItsDebuggerOncePerInstallation) {
+    const std::string key = records::Build("_applovin_sdk_key");
     StartAds();
     EXPECT_EQ(startCalls,
-              (Lines{"SetSdkKey placeholder-sdk-key", "Initialize", "SetHasUserConsent true",
-                     "SetIsAgeRestrictedUser false", "SetDoNotSell false", "Load Interstitial", "Load Rewarded"}));
+              (Lines{"SetSdkKey " + key, "Initialize", "SetHasUserConsent true", "SetIsAgeRestrictedUser false",
+                     "SetDoNotSell false", "Load Interstitial", "Load Rewarded"}));
     for (const int opened : {1, 0}) {
         Restart();
         MakeDevelopmentBuild();
@@ -18,7 +20,7 @@ TEST_F(Adapter, StartsTheServiceAndOpensItsDebuggerOncePerInstallation) {
         EXPECT_THAT(startCalls, Contains("SetVerboseLogging true"));
         EXPECT_EQ(std::ranges::count(startCalls, "OpenDebugger"), opened);
     }
-    EXPECT_FALSE(Logged("placeholder-sdk-key"));
+    EXPECT_FALSE(Logged(key));
 }
 
 TEST_F(Adapter, EmptyUnitIdsSwitchTheFormatsOff) {

@@ -2,6 +2,7 @@
 #include "ads/components/banner_layout.h"
 #include "ads/components/hooks.h"
 #include "ads_fixture.h"
+#include "support/records.h"
 
 namespace {
 using AdComponents = AdsTest;
@@ -30,9 +31,18 @@ TEST_F(AdComponents, TheLayoutHelpersMakeRoomForTheBannerOnce) {
 TEST_F(AdComponents, TheSecondNetworksIdsFollowThePlatform) {
     const auto* setting = Varnolt::Ads::AmazonSetting::Instance();
     ASSERT_TRUE(setting);
-    EXPECT_EQ(setting->RewardedVideoSlotId(), "placeholder-rewarded-aos");
-    phone.device->isAndroid = false;
-    EXPECT_EQ(setting->AppId(), "placeholder-app-ios");
+    for (const bool android : {true, false}) {
+        phone.device->isAndroid = android;
+        const std::string_view platform = android ? "_aosPlatformInfo" : "_iosPlatformInfo";
+        SCOPED_TRACE(platform);
+        const auto slot = [platform](std::string_view kind) {
+            return records::Text("Varnolt/AmazonSetting", {platform, "SlotIds", kind});
+        };
+        EXPECT_EQ(setting->AppId(), records::Text("Varnolt/AmazonSetting", {platform, "Id"}));
+        EXPECT_EQ(setting->BannerSlotId(), slot("Banner"));
+        EXPECT_EQ(setting->InterstitialSlotId(), slot("Interstitial"));
+        EXPECT_EQ(setting->RewardedVideoSlotId(), slot("RewardedVideo"));
+    }
 }
 
 TEST_F(AdComponents, TheRatingPromptIsOnlyReported) {

@@ -1,8 +1,13 @@
 #include "ads_fixture.h"
 #include "app/data/custom_counter.h"
+#include "support/records.h"
 
 namespace {
 using Facade = AdsTest;
+using records::Counted;
+using records::EventToken;
+using records::Sent;
+using records::Step;
 using testing::Contains;
 using testing::HasSubstr;
 using Varnolt::Tidepost::Ads::EBannerPosition;
@@ -39,8 +44,8 @@ TEST_F(Facade, AGatedInterstitialReachesAllThreeBackEndsInOrder) {
         "firebase.LogEvent event='ADFN_ISC_E'",
         "gameanalytics.SendAdEvent action='Show' type='Interstitial' sdk='applovin' placement='save_custom'",
         "firebase.LogEvent event='ad_interstitial' action='show' placement='save_custom' is_first=1",
-        "adjust.SendEvent token='placeholder-ads-1'",
-        "adjust.SendEvent token='placeholder-interstitials-1'",
+        Sent(EventToken(Counted::Ads, Step::Each, 1)),
+        Sent(EventToken(Counted::Interstitials, Step::Each, 1)),
     };
     EXPECT_EQ(reports.Take(), expected);
 }
@@ -65,8 +70,8 @@ TEST_F(Facade, ARewardedVideoReachesAllThreeBackEndsInOrder) {
         "gameanalytics.SendAdEvent action='Show' type='RewardedVideo' sdk='applovin' placement='lobby_item_lobby_item' "
         "duration=0",
         "firebase.LogEvent event='ad_rewarded' action='show' placement='lobby_item_lobby_item' is_first=1",
-        "adjust.SendEvent token='placeholder-ads-1'",
-        "adjust.SendEvent token='placeholder-rewarded-1'",
+        Sent(EventToken(Counted::Ads, Step::Each, 1)),
+        Sent(EventToken(Counted::RewardedVideos, Step::Each, 1)),
         "gameanalytics.StartTimer key='lobby_item_lobby_item'",
         "gameanalytics.StopTimer key='lobby_item_lobby_item'",
         "gameanalytics.SendAdEvent action='Show' type='RewardedVideo' sdk='applovin' placement='lobby_item_lobby_item' "
@@ -203,7 +208,7 @@ TEST_F(Facade, TheBannerLoadsOnceAndShowsWhenLoadedAndWanted) {
     EXPECT_EQ(service->Take(), Lines{"CreateBanner TopCenter"});
     service->banner.loaded.Raise("unit", {});
     EXPECT_EQ(service->Take(), (Lines{"SetBannerBackground", "ShowBanner"}));
-    EXPECT_THAT(reports.Take("firebase"), Contains(HasSubstr("placeholder-banner-aos")));
+    EXPECT_THAT(reports.Take("firebase"), Contains(HasSubstr(records::Build("_banner_aos"))));
 
     AdsHelper::Banner::Hide();
     AdsHelper::Banner::Hide();

@@ -3,10 +3,15 @@
 #include "analytics_fixture.h"
 #include "app/user/user.h"
 #include "engine/base/format.h"
+#include "support/records.h"
 
 namespace {
 using namespace Varnolt::Core::AnalyticsV2;
 using engine::Format;
+using records::Counted;
+using records::EventToken;
+using records::Sent;
+using records::Step;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
@@ -41,13 +46,13 @@ TEST_F(AdEvents, AShowReachesTheThreeBackEndsInOrder) {
         (Calls{
             "gameanalytics.SendAdEvent action='Show' type='Interstitial' sdk='applovin' placement='lobby'",
             "firebase.LogEvent event='ad_interstitial' action='show' placement='lobby' is_first=1",
-            "adjust.SendEvent token='placeholder-ads-1'",
-            "adjust.SendEvent token='placeholder-interstitials-1'",
+            Sent(EventToken(Counted::Ads, Step::Each, 1)),
+            Sent(EventToken(Counted::Interstitials, Step::Each, 1)),
             "gameanalytics.StartTimer key='item'",
             "gameanalytics.StopTimer key='item'",
             "gameanalytics.SendAdEvent action='Show' type='RewardedVideo' sdk='applovin' placement='item' duration=0",
             "firebase.LogEvent event='ad_rewarded' action='show' placement='item' is_first=1",
-            "adjust.SendEvent token='placeholder-rewarded-1'",
+            Sent(EventToken(Counted::RewardedVideos, Step::Each, 1)),
             "firebase.LogEvent event='ad_banner' action='show' placement='top' is_first=1",
         }));
 
@@ -55,7 +60,7 @@ TEST_F(AdEvents, AShowReachesTheThreeBackEndsInOrder) {
     StartLayer();
     EXPECT_EQ(User::AdImpressionCount(), 2);
     Sender::AdsRewardedVideoEvent().Show("item");
-    EXPECT_THAT(calls.Take("adjust"), ElementsAre("adjust.SendEvent token='placeholder-ads-3'"));
+    EXPECT_THAT(calls.Take("adjust"), ElementsAre(Sent(EventToken(Counted::Ads, Step::Each, 3))));
     Sender::AdsInterstitialEvent().Prompt("lobby");
     EXPECT_THAT(calls.Take(), ElementsAre(EndsWith("is_first=0")));
 }
@@ -159,6 +164,6 @@ TEST_F(AdEvents, AReleasedDelegatorAndALogOnlyHandlerSendNothing) {
     Handlers::RewardedEventHandler_Dummy().Show("item");
     EXPECT_THAT(calls.Take(), IsEmpty());
     EXPECT_EQ(User::RvImpressionCount(), 1);
-    EXPECT_TRUE(Logged("token: placeholder-rewarded-1"));
+    EXPECT_TRUE(Logged("token: " + EventToken(Counted::RewardedVideos, Step::Each, 1)));
 }
 }  // namespace

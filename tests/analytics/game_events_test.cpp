@@ -1,8 +1,13 @@
 #include "analytics_fixture.h"
 #include "engine/platform/reporting/social_service.h"
+#include "support/records.h"
 
 namespace {
 using namespace Varnolt::Core::AnalyticsV2;
+using records::Counted;
+using records::EventToken;
+using records::Sent;
+using records::Step;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
@@ -11,6 +16,11 @@ class GameEvents : public AnalyticsTest {
 protected:
     void SetUp() override {
         AnalyticsTest::SetUp();
+        // The stage names and the funnel that these tests speak of, whatever switches the build ships with.
+        engine::Resources::OverrideText("Varnolt/AnalyticsV2Settings", R"({
+            "_useStageAutoFunnel": true, "_autoFunnelLastStage": 5,
+            "_stageSetting": {"_prefix_world": "world", "_prefix_stage": "stage",
+                              "_adjust_world": "world", "_adjust_stage": "stage"}})");
         StartLayer();
     }
     void StartSocialService() {
@@ -40,18 +50,18 @@ TEST_F(GameEvents, AStageIsReportedToAllFourHandlers) {
     Stage().FailStage(2, 3, "");
     const Calls sent = calls.Take();
     EXPECT_THAT(
-        sent, ElementsAre(
-                  "gameanalytics.SendProgressionEvent status='Start' part='stage_3'",
-                  "firebase.LogEvent event='level_start' stage_id='stage_003'",
-                  "adjust.SendEvent token='placeholder-level-3-start'",
-                  "gameanalytics.SendDesignEvent id='Tutorial:Level003:Start'",
-                  "gameanalytics.SendProgressionEvent status='Complete' part='stage_3' score=90",
-                  testing::MatchesRegex(
-                      "firebase.LogEvent event='level_end' success=1 fail=0 stage_id='stage_003' timespent=0.2[45].*"),
-                  "adjust.SendEvent token='placeholder-level-3-end'",
-                  "gameanalytics.SendDesignEvent id='Tutorial:Level003:End'",
-                  "gameanalytics.SendProgressionEvent status='Fail' part='world_2' part='stage_3' part=''",
-                  "firebase.LogEvent event='level_end' success=0 fail=1 world_id='world_002' stage_id='stage_003'"));
+        sent,
+        ElementsAre(
+            "gameanalytics.SendProgressionEvent status='Start' part='stage_3'",
+            "firebase.LogEvent event='level_start' stage_id='stage_003'",
+            Sent(EventToken(Counted::Level, Step::Start, 3)),
+            "gameanalytics.SendDesignEvent id='Tutorial:Level003:Start'",
+            "gameanalytics.SendProgressionEvent status='Complete' part='stage_3' score=90",
+            testing::MatchesRegex(
+                "firebase.LogEvent event='level_end' success=1 fail=0 stage_id='stage_003' timespent=0.2[45].*"),
+            Sent(EventToken(Counted::Level, Step::End, 3)), "gameanalytics.SendDesignEvent id='Tutorial:Level003:End'",
+            "gameanalytics.SendProgressionEvent status='Fail' part='world_2' part='stage_3' part=''",
+            "firebase.LogEvent event='level_end' success=0 fail=1 world_id='world_002' stage_id='stage_003'"));
 }
 
 TEST_F(GameEvents, AStartBeforeTheSocialServiceIsRememberedButNotSentToFirebase) {
@@ -85,7 +95,7 @@ TEST_F(GameEvents, OnlyTheConfiguredTypesAreAttributed) {
     Stage().StartStage("room", 1);
     Stage().StartStage("land", 1, "stage", 1);
     Stage().CompleteStage("world", 9, "stage", 2, 0);
-    EXPECT_THAT(calls.Take("adjust"), ElementsAre("adjust.SendEvent token='placeholder-level-2-end'"));
+    EXPECT_THAT(calls.Take("adjust"), ElementsAre(Sent(EventToken(Counted::Level, Step::End, 2))));
 }
 
 TEST_F(GameEvents, ResourceDesignFunnelAndNotificationEvents) {

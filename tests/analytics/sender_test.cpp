@@ -2,6 +2,7 @@
 #include "analytics/settings/adjust_events.h"
 #include "analytics_fixture.h"
 #include "engine/platform/reporting/attribution.h"
+#include "support/records.h"
 
 namespace {
 using namespace Varnolt::Core::AnalyticsV2;
@@ -22,7 +23,7 @@ TEST_F(AnalyticsStart, TheFirstUseStartsTheLayerOnce) {
     Sender::CustomEvent();
     EXPECT_THAT(calls.Take(),
                 ElementsAre("gameanalytics.UseAppVersionAsBuild", "gameanalytics.Initialize",
-                            "gameanalytics.SubscribeToAdImpressions", "adjust.SendEvent token='placeholder-first-open'",
+                            "gameanalytics.SubscribeToAdImpressions", records::Sent(records::FirstOpenToken()),
                             "gameanalytics.SetCustomDimension01 value='NEW'"));
     EXPECT_TRUE(Logged("셋팅 파일 로드에 성공했습니다."));
     EXPECT_FALSE(Logged("#88ff55"));
@@ -94,6 +95,6 @@ TEST_F(Tokens, TheLaterEntryCountsAndUnknownStylesDoNot) {
 TEST_F(Tokens, TheOlderRecordGivesATokenForEachCount) {
     EXPECT_EQ(Util::ImpressionTokenSet().size(), 13);
     for (const auto& [count, token] : Util::ImpressionTokenSet())
-        EXPECT_EQ(token, "placeholder-ad-impression-" + std::to_string(count));
+        EXPECT_EQ(token, records::OlderEventToken("ad_impression_" + std::to_string(count)));
 }
 }  // namespace

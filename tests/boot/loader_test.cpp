@@ -28,6 +28,7 @@ protected:
 };
 
 TEST_F(Loading, LogoTipGaugeSplashTitle) {
+    ChangeBuildSettings([](auto& build) { build._partnerLogo = ""; });
     Loader& loader = FirstFrame();
     int completions = 0;
     Loader::OnLoadComplete()->Add(engine::Owner::None(), [&completions] { ++completions; });

@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "support/build_settings.h"
 #include "support/journey.h"
+#include "support/records.h"
 #include "support/service_calls.h"
 
 namespace {
@@ -56,16 +57,6 @@ struct SlowDependencies : engine::ProductAnalytics {
     std::function<void(engine::DependencyStatus)> answer;
 };
 
-// The first-open token that the publisher's event record gives.
-std::string FirstOpenToken() {
-    std::string token;
-    const auto events = engine::Resources::LoadJson("Varnolt/AdjustEventSettings").value();
-    for (const engine::Json& entry : events["_firstOpenEventInfos"].Items()) {
-        if (entry["FirstOpenStyleEnum"].AsInt() == 1) token = entry["EventToken"].AsString();
-    }
-    return token;
-}
-
 TEST_F(StartUp, TheServicesComeUpInOrder) {
     ChangeBuildSettings(
         [](auto& build) { build._dev = false, build._adjust = "app-token", build._adjust_secret = "(1, 2, 3, 4, 5)"; });
@@ -82,7 +73,7 @@ TEST_F(StartUp, TheServicesComeUpInOrder) {
         "gameanalytics.UseAppVersionAsBuild",
         "gameanalytics.Initialize",
         "gameanalytics.SubscribeToAdImpressions",
-        "adjust.SendEvent token='" + FirstOpenToken() + "'",
+        records::Sent(records::FirstOpenToken()),
         "gameanalytics.SetCustomDimension01 value='NEW'",
         "firebase.CheckAndFixDependencies",
     };

@@ -15,8 +15,19 @@ namespace {
 
 constexpr const char* kSettings = "Varnolt/SimpleLoadingSettings";
 
+// The look that these tests measure, whatever look the build's record gives.
+constexpr const char* kLook = R"({
+    "_fullOfScreen": {"DimdColor": {"r": 1, "g": 0.839, "b": 0.902, "a": 1}, "Thumbnail": "UI/bow",
+                      "Duration_show": 0.25, "Duration_hide": 0.25},
+    "_partsOfScreen": {"DimdColor": {"r": 0.239, "g": 0.165, "b": 0.29, "a": 0.4}, "LoadingIcon": "UI/spinner",
+                       "DirectingStyle": 0, "DirectingSpeed": 1}})";
+
 class LoadingOverlay : public EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Resources::OverrideText(kSettings, kLook);
+    }
     void Configure(EngineConfig& config) override {
         config.catalog.scenes = {{"White", [] { scenes::AddBackdrop(Color::White(), Color::White()); }}};
         if (hasTemplate) config.catalog.templates = scenes::MakeCatalog().templates;

@@ -13,6 +13,7 @@ namespace {
 // From an object that is active only there, to the screen.
 const std::unordered_map<std::string_view, std::string_view> kScreens = {
     {"loader.logo", "maker's logo"},
+    {"loader.logos", "maker's logo"},  // beside a partner's, in a build that has one
     {"loader.bar", "loader"},
     {"splash", "splash"},
     {"title.studio", "title"},
