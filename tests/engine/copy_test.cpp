@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include "engine/audio/audio_source.h"
 #include "engine/scene/catalog.h"
 #include "engine/ui/text.h"
@@ -21,6 +25,7 @@ struct Doll : Component {
     Ref<GameObject> stage;
     std::vector<Ref<Component>> worn;
     std::optional<Ref<Doll>> self;
+    std::function<Transform*()> reach;
     int size = 1;
     std::string mood = "calm";
     bool handWasOwnAtWake = false;
@@ -36,6 +41,7 @@ const Template kDoll{"doll", [](GameObject& root) {
                          doll.hand = root.AddChild("arm").AddChild("hand").GetTransform();
                          doll.label = root.AddChild("label").AddComponent<Text>("made");
                          doll.self = doll;
+                         doll.reach = [hand = doll.hand] { return hand.Get(); };
                      }};
 
 std::vector<std::string> ChildNames(const Transform& transform) {
@@ -80,6 +86,7 @@ TEST_F(Copies, ACopyIsOfTheObjectAsItStandsAndLeadsIntoItself) {
     EXPECT_FALSE(copy.label->Enabled());
     EXPECT_EQ(copy.stage.Get(), &stage);
     EXPECT_EQ(copy.self->Get(), &copy);
+    EXPECT_EQ(copy.reach(), copy.hand.Get());
 
     const GameObject& copiedHat = root.Find("hat")->Object();
     EXPECT_EQ(copiedHat.Layer(), 5);
@@ -91,6 +98,7 @@ TEST_F(Copies, ACopyIsOfTheObjectAsItStandsAndLeadsIntoItself) {
     // The original keeps its own.
     EXPECT_EQ(doll.hand.Get(), doll.GetTransform().Find("arm/hand"));
     EXPECT_EQ(doll.self->Get(), &doll);
+    EXPECT_EQ(doll.reach(), doll.hand.Get());
     EXPECT_EQ(doll.label->GetText(), "changed");
     copy.label->SetText("copied");
     EXPECT_EQ(doll.label->GetText(), "changed");
