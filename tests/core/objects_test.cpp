@@ -19,19 +19,22 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 
+struct Shoe : engine::Component {};
 struct Hat : engine::Component {
     void Awake() override { engine::Log::Info("a hat woke"); }
+    engine::Ref<Shoe> shoe;
+    int size = 0;
 };
-struct Shoe : engine::Component {};
 
 class Objects : public EngineTest {
 protected:
     void Configure(engine::EngineConfig& config) override {
         config.catalog.templates["UI/Item_3"] = {"Icon", [this](GameObject& root) {
                                                      ++builds;
-                                                     root.AddComponent<Hat>();
+                                                     Hat& hat = root.AddComponent<Hat>();
                                                      root.GetTransform().SetLocalScale(Vector3(5));
-                                                     root.AddChild("IconRed").AddChild("Icon").AddComponent<Shoe>();
+                                                     hat.shoe =
+                                                         root.AddChild("IconRed").AddChild("Icon").AddComponent<Shoe>();
                                                      GameObject& hidden = root.AddChild("IconBlueIcon");
                                                      hidden.AddChild("IconRed");
                                                      hidden.SetActive(false);
@@ -81,13 +84,40 @@ TEST_F(Objects, ACopyIsPlacedUnderItsParent) {
     EXPECT_EQ(copy->GetTransform().LocalScale(), Vector3(2));
 }
 
+TEST_F(Objects, ALiveComponentIsCopiedAsItStandsEvenIfItWasBuiltInPlace) {
+    Hat& hat = MakeHat();
+    hat.size = 3;
+    hat.shoe = hat.Object().AddChild("Brim").AddComponent<Shoe>();
+    hat.GetTransform().Find("IconRed")->Object().SetName("IconGreen");
+    builds = 0;
+
+    const Hat* copy = ObjectUtil::Instantiate<Hat>(&hat, nullptr, Vector3(1, 2, 3));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(builds, 0);
+    EXPECT_EQ(copy->size, 3);
+    EXPECT_EQ(copy->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(copy->GetTransform().LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(copy->shoe.Get(), FindComponent<Shoe>(copy, "Brim"));
+    EXPECT_NE(FindComponent<Shoe>(copy, "IconGreen/Icon"), nullptr);
+    EXPECT_EQ(hat.shoe.Get(), FindComponent<Shoe>(&hat, "Brim"));
+
+    Shoe& shoe = Spawn<Shoe>();
+    shoe.Object().AddChild("Lace");
+    const Transform* shoeCopy = ObjectUtil::Instantiate<Transform>(&shoe, hat.GetTransform());
+    ASSERT_NE(shoeCopy, nullptr);
+    EXPECT_EQ(shoeCopy->Parent(), &hat.GetTransform());
+    EXPECT_NE(shoeCopy->Find("Lace"), nullptr);
+}
+
 TEST_F(Objects, FailedCopiesSayWhy) {
     EXPECT_EQ(ObjectUtil::LoadAndInstantiate<Hat>("nowhere", nullptr), nullptr);
     EXPECT_EQ(ObjectUtil::Instantiate<Hat>(nullptr, nullptr), nullptr);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("프리팹을 찾을 수"), HasSubstr("생성에 실패했습니다. type: ")));
-    EXPECT_EQ(ObjectUtil::Instantiate(&Spawn<Shoe>(), nullptr), nullptr);
+    const engine::Ref<Shoe> gone = Spawn<Shoe>();
+    engine::DestroyImmediate(gone->Object());
+    EXPECT_EQ(ObjectUtil::Instantiate(gone, nullptr), nullptr);
     EXPECT_EQ(ObjectUtil::LoadAndInstantiate<Shoe>("UI/Item_3", nullptr), nullptr);
-    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("생성에 실패했습니다."), HasSubstr("해당 컴포넌트를")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("프리팹을 찾을 수"), HasSubstr("해당 컴포넌트를")));
     EXPECT_NE(engine::FindObjectOfType<Hat>(), nullptr);
 }
 

@@ -119,4 +119,30 @@ TEST_F(Pools, AnObjectPoolHidesReturnedCopiesAndDestroysTerminatedOnes) {
     EXPECT_TRUE(!pool.Contains(lost) && pool.Contains(alsoLost));
 }
 
+TEST_F(Pools, AnItemDestroyedWhileInactiveIsForgottenAndItsPlaceMadeAgain) {
+    const engine::Template spark{"spark", [](engine::GameObject& root) { root.AddComponent<Spark>(); }};
+    engine::Transform& parent = engine::GameObject::Create("parent").GetTransform();
+    ObjectPool<Spark> pool(spark, &parent, 2);
+    const engine::Ref<Spark> below = pool.Get(), top = pool.Get();
+    pool.Return(below);
+    pool.Return(top);
+    engine::Destroy(top->Object());
+    RunFrames();
+
+    const engine::Ref<Spark> first = pool.Get(false), second = pool.Get(false);
+    EXPECT_EQ(first, below);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, below);
+    EXPECT_TRUE(second->Object().ActiveSelf());
+    EXPECT_FALSE(pool.Contains(top));
+    EXPECT_EQ(pool.Count(), 2);
+    EXPECT_EQ(parent.ChildCount(), 2);
+
+    pool.ReturnAll();
+    engine::Destroy(parent.Object());
+    RunFrames();
+    EXPECT_TRUE(pool.Get());
+    EXPECT_EQ(pool.Count(), 1);
+}
+
 }  // namespace

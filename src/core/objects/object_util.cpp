@@ -18,8 +18,10 @@ std::nullptr_t Fail(std::string_view reason) {
 
 engine::GameObject* Instantiate(Prefab prefab, engine::Ref<engine::Transform> parent, engine::Vector3 pos,
                                 engine::Vector3 scale, engine::Quaternion rot) {
-    if (!prefab.exists) return Fail("프리팹을 찾을 수 없습니다.");
-    const engine::Ref<engine::GameObject> copy = prefab.source ? &engine::Instantiate(*prefab.source) : nullptr;
+    if (!prefab.Exists()) return Fail("프리팹을 찾을 수 없습니다.");
+    // Its hooks may destroy it as it wakes.
+    const engine::Ref<engine::GameObject> copy =
+        prefab.object ? &engine::Instantiate(*prefab.object) : &engine::Instantiate(*prefab.source);
     if (!copy) return Fail(kCopyFailed);
 
     engine::Transform& transform = copy->GetTransform();

@@ -9,18 +9,21 @@
 // The copying operations log an error and give null when they fail. With no parent the copy is a root.
 namespace Varnolt::Util::ObjectUtil {
 
-// What a copy is made of: a template, or a component of an object that was itself made from one.
+// What a copy is made of: a template, or a live object as it stands, given by itself or by one of its components.
 class Prefab {
 public:
     Prefab(std::nullptr_t) {}
-    Prefab(const engine::Template* source) : exists(source != nullptr), source(source) {}
+    Prefab(const engine::Template* source) : source(source) {}
+    Prefab(const engine::GameObject* object) : object(object && object->IsAlive() ? object : nullptr) {}
     Prefab(const engine::Component* component)
-        : exists(component && component->IsAlive()), source(exists ? component->Object().Origin() : nullptr) {}
+        : Prefab(component && component->IsAlive() ? &component->Object() : nullptr) {}
     template <class T>
     Prefab(const engine::Ref<T>& component) : Prefab(component.Get()) {}
 
-    bool exists = false;
+    bool Exists() const { return source || object; }
+
     const engine::Template* source = nullptr;
+    const engine::GameObject* object = nullptr;
 };
 
 engine::GameObject* Instantiate(Prefab prefab, engine::Ref<engine::Transform> parent, engine::Vector3 pos = {},

@@ -52,8 +52,10 @@ public:
         return activePlaces.contains(item.Key()) || FindInactive(item) != inactives.end();
     }
 
-    // The item returned last, even if it has been destroyed since; else a new one; empty when there can be none.
+    // The item returned last; else a new one; empty when there can be none. An item destroyed while it waited is
+    // forgotten, and its place is free for a new one.
     Item Get(bool increaseCapacity = true) {
+        if (!inactives.empty() && IsDestroyed(inactives.back())) ForgetDestroyed();
         if (inactives.empty() && !MakeRoom(1, increaseCapacity)) return nullptr;
         Item item = inactives.empty() ? TryGenerate() : TakeInactive(inactives.end() - 1);
         if (IsTrueNull(item)) return nullptr;
@@ -145,10 +147,19 @@ private:
     using StackPlace = typename std::vector<Item>::const_iterator;
 
     bool MakeRoom(int count, bool increaseCapacity) {
+        if (EmptyCount() < count) ForgetDestroyed();
         if (increaseCapacity && EmptyCount() < count) {
             Resize(capacity + std::min(count, std::numeric_limits<int>::max() - capacity));
         }
         return EmptyCount() >= count;
+    }
+
+    // Only a component can be destroyed behind the pool's back.
+    static bool IsDestroyed(const Item& item) { return !item; }
+
+    // Nothing is left of them to run hooks on.
+    void ForgetDestroyed() {
+        if (std::erase_if(inactives, IsDestroyed) > 0) ++inactivesVersion.changes;
     }
 
     Item TryGenerate() {

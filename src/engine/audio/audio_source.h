@@ -28,6 +28,23 @@ public:
     float dopplerLevel = 1, spread = 0;
     int priority = 128;
 
+    AudioSource() = default;
+    // With the same settings and clip. The copy plays nothing.
+    AudioSource(const AudioSource& other)
+        : Component(other),
+          spatialBlend(other.spatialBlend),
+          rolloffMode(other.rolloffMode),
+          minDistance(other.minDistance),
+          maxDistance(other.maxDistance),
+          dopplerLevel(other.dopplerLevel),
+          spread(other.spread),
+          priority(other.priority),
+          clip(other.clip),
+          volume(other.volume),
+          pitch(other.pitch),
+          mute(other.mute),
+          loop(other.loop) {}
+
     const AudioClipPtr& Clip() const { return clip; }
     // Stops what was playing.
     void SetClip(AudioClipPtr value);

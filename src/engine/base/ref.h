@@ -30,6 +30,29 @@ private:
 
 [[noreturn]] void ThrowEmptyRef(const std::type_info& pointerType);
 
+// While an object is copied, each Ref that copying its components makes is shown to the watch, which may later turn it
+// towards the copy of its target.
+class RefCopyWatch {
+public:
+    using Retarget = void (*)(void* ref, const RefCopyWatch& watch);
+    // Where an original and its copy begin. Empty for a target that has no copy.
+    struct Counterpart {
+        const void* original = nullptr;
+        void* copy = nullptr;
+        std::shared_ptr<const bool> alive;
+    };
+
+    // Set only while one component is being copied.
+    static inline thread_local RefCopyWatch* current = nullptr;
+
+    virtual void Made(void* ref, Retarget retarget) = 0;
+    virtual void Gone(const void* ref) = 0;
+    virtual Counterpart CounterpartOf(const void* identity) const = 0;
+
+protected:
+    ~RefCopyWatch() = default;
+};
+
 // A checked handle: it reads as empty once its target is destroyed, and using an empty one throws.
 template <class T>
 class Ref {
@@ -38,6 +61,13 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : target(target), alive(target ? target->Liveness() : nullptr) {}
     Ref(T& target) : Ref(&target) {}
+    Ref(const Ref& other) : target(other.target), alive(other.alive) { ShowToWatch(); }
+    Ref(Ref&& other) noexcept : target(other.target), alive(std::move(other.alive)) { ShowToWatch(); }
+    Ref& operator=(const Ref&) = default;
+    Ref& operator=(Ref&&) noexcept = default;
+    ~Ref() {
+        if (RefCopyWatch* watch = RefCopyWatch::current) watch->Gone(this);
+    }
     template <class U>
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
@@ -55,6 +85,21 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
 
 private:
+    void ShowToWatch() {
+        if (RefCopyWatch* watch = RefCopyWatch::current) watch->Made(this, &Retarget);
+    }
+
+    // T may be only declared here. The copy is of the same class as the original, so its T lies as far into it.
+    static void Retarget(void* ref, const RefCopyWatch& watch) {
+        Ref& self = *static_cast<Ref*>(ref);
+        if (!self.alive) return;
+        RefCopyWatch::Counterpart counterpart = watch.CounterpartOf(self.alive.get());
+        if (!counterpart.copy) return;
+        const auto offset = reinterpret_cast<const char*>(self.target) - static_cast<const char*>(counterpart.original);
+        self.target = reinterpret_cast<T*>(static_cast<char*>(counterpart.copy) + offset);
+        self.alive = std::move(counterpart.alive);
+    }
+
     T* target = nullptr;
     std::shared_ptr<const bool> alive;
 };

@@ -19,6 +19,11 @@ public:
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
 
+    Drawable() = default;
+    // A copy arrives when it is first enabled.
+    Drawable(const Drawable& other)
+        : Component(other), sortingLayer(other.sortingLayer), sortingOrder(other.sortingOrder) {}
+
     // Those that are active and enabled, from back to front.
     static std::vector<Drawable*> Sorted();
     // The same into a vector whose memory is used again.

@@ -15,7 +15,6 @@ namespace engine {
 class Component : public Tracked {
 public:
     Component() = default;
-    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
     GameObject& Object() const { return *object; }
@@ -45,6 +44,10 @@ public:
     bool IsInvoking(std::string_view name = {}) const;
 
 protected:
+    // For copying an object: the copy has this one's fields and is enabled alike, but has no object and no hook has
+    // run on it. A component whose fields cannot all be copied as they are defines its own.
+    Component(const Component& other) : Tracked(other), enabled(other.enabled) {}
+
     // The first time the object is active in the hierarchy, and never before its builder has finished.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -65,6 +68,7 @@ private:
     friend class GameObject;
 
     GameObject* object = nullptr;
+    ComponentCopier copier = nullptr;
     std::uint64_t buildOrder = 0;
     bool enabled = true, built = false, awake = false, running = false, started = false, dying = false;
 };

@@ -55,9 +55,10 @@ void GameObject::ForEachInTree(bool includeInactive, const std::function<void(Ga
     for (Transform* child : transform->Children()) child->Object().ForEachInTree(includeInactive, visit);
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component) {
+Component& GameObject::Attach(std::unique_ptr<Component> component, ComponentCopier copier) {
     Component& attached = *ownedComponents.emplace_back(std::move(component));
     attached.object = this;
+    attached.copier = copier;
     components.push_back(&attached);
     Static<World>().Adopt(attached);
     return attached;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -14,6 +15,9 @@ namespace engine {
 class Component;
 class Scene;
 struct Template;
+
+// Null for a component that cannot be copied.
+using ComponentCopier = std::unique_ptr<Component> (*)(const Component& original);
 
 // A node of a scene: a name, a transform and components. Its scene owns it; keep a Ref.
 class GameObject : public Tracked {
@@ -50,7 +54,7 @@ public:
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), CopierOf<T>()));
     }
 
     const std::vector<Component*>& Components() const { return components; }
@@ -107,7 +111,18 @@ private:
     friend GameObject& Instantiate(const Template& source, Transform* parent);
 
     explicit GameObject(std::string name);
-    Component& Attach(std::unique_ptr<Component> component);
+    Component& Attach(std::unique_ptr<Component> component, ComponentCopier copier);
+
+    template <class T>
+    static ComponentCopier CopierOf() {
+        if constexpr (std::is_copy_constructible_v<T>) {
+            return [](const Component& original) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(original));
+            };
+        } else {
+            return nullptr;
+        }
+    }
 
     std::string name, tag;
     int layer = 0;
@@ -118,6 +133,12 @@ private:
     std::vector<Component*> components;
     std::vector<std::unique_ptr<Component>> ownedComponents;  // also those destroyed in this frame
 };
+
+// A copy of the object as it stands: its children, their names, layers, activity and transforms, and their components
+// with every field. A Ref held in the copy that leads into the original leads to the matching part of the copy; any
+// other stays. The copy wakes once it is whole. Listeners of the components' events are not copied, and a component
+// that cannot be copied is left out with an error.
+GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
 
 // At the end of the frame, with its children.
 void Destroy(GameObject& object);

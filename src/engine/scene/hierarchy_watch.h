@@ -8,6 +8,11 @@ namespace engine {
 // on or off or destroyed, or any component was enabled or disabled.
 class HierarchyWatch {
 public:
+    HierarchyWatch() = default;
+    // The cache of a copied component points into the original: the copy has not looked yet.
+    HierarchyWatch(const HierarchyWatch& /*other*/) {}
+    HierarchyWatch& operator=(const HierarchyWatch&) = default;
+
     // Since the last call; true at the first.
     bool Changed();
 

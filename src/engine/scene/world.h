@@ -23,6 +23,8 @@ public:
     // given.
     void Build(Scene* scene, const Action& builder);
     GameObject& NewObject(std::string name, GameObject* parent);
+    // See Instantiate.
+    GameObject& Copy(const GameObject& original, Transform* parent);
     void Adopt(Component& component);
     // Under `parent`, or with none among the roots of `scene`. No hook runs until Refresh.
     void Move(GameObject& object, Transform* parent, Scene* scene);
