@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <deque>
 #include <future>
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
-#include "engine/base/parallel.h"
 
 namespace engine::gl {
 namespace {
@@ -185,24 +185,26 @@ bool TextureCache::Refresh(const TextureLevel& level) {
     return true;
 }
 
-// A few are decoded at a time, on threads that wait for such work, and sent and freed before the next few.
+// A few are decoded at a time, and each is sent and freed as it arrives.
 void TextureCache::Load(const std::vector<const TextureLevel*>& levels) {
     constexpr std::size_t kMostAtOnce = 8;
-    for (std::size_t first = 0; first < levels.size(); first += kMostAtOnce) {
-        std::vector<std::optional<Bitmap>> decoded(std::min(kMostAtOnce, levels.size() - first));
-        ParallelFor(decoded.size(), [&](std::size_t i) { decoded[i] = DevicePixels(*levels[first + i], bgra); });
-        for (std::size_t i = 0; i < decoded.size(); ++i) {
-            const TextureLevel& level = *levels[first + i];
-            auto& pixels = decoded[i];
-            const std::string& file = level.texture->File();
-            if (!file.empty()) ++filesDecoded;
-            if (!pixels) {
-                Log::Error(Format("Cannot read the picture {}", file));
-                pixels = Bitmap(1, 1);
-            }
-            Upload(level, *pixels);
-            pixels.reset();
+    const auto launch = levels.size() == 1 ? std::launch::deferred : std::launch::async;
+    std::deque<std::future<std::optional<Bitmap>>> decoding;
+    auto unstarted = levels.begin();
+    for (const TextureLevel* level : levels) {
+        while (unstarted != levels.end() && decoding.size() < kMostAtOnce) {
+            decoding.push_back(std::async(launch, DevicePixels, std::cref(**unstarted++), bgra));
         }
+        auto pixels = decoding.front().get();
+        decoding.pop_front();
+
+        const std::string& file = level->texture->File();
+        if (!file.empty()) ++filesDecoded;
+        if (!pixels) {
+            Log::Error(Format("Cannot read the picture {}", file));
+            pixels = Bitmap(1, 1);
+        }
+        Upload(*level, *pixels);
     }
 }
 
