@@ -2,20 +2,95 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <list>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace engine {
+namespace {
+
+// Threads that wait to help with calls of ParallelFor. Starting a thread costs about a twentieth of a millisecond,
+// and a frame that draws many new emoji would otherwise start dozens. The caller always works too, and waits only for
+// those that have joined it, so a call made inside another call's work finishes even when every helper is busy.
+class Helpers {
+public:
+    void Run(std::size_t count, const std::function<void(std::size_t)>& work) {
+        Call call{work, count};
+        {
+            const std::scoped_lock lock(mutex);
+            if (threads.empty()) Start();
+            calls.push_back(&call);
+        }
+        wake.notify_all();
+        call.TakeTurns();
+        std::unique_lock lock(mutex);
+        calls.remove(&call);
+        finished.wait(lock, [&call] { return call.helping == 0; });
+    }
+
+    ~Helpers() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        threads.clear();
+    }
+
+private:
+    struct Call {
+        const std::function<void(std::size_t)>& work;
+        std::size_t count;
+        std::atomic<std::size_t> next = 0;
+        int helping = 0;  // under the mutex
+
+        bool HasWork() const { return next < count; }
+        void TakeTurns() {
+            for (std::size_t i = next++; i < count; i = next++) work(i);
+        }
+    };
+
+    void Start() {
+        const std::size_t cores = std::max(2U, std::thread::hardware_concurrency());
+        for (std::size_t i = 1; i < cores; ++i) threads.emplace_back([this] { Help(); });
+    }
+
+    void Help() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            Call* call = nullptr;
+            wake.wait(lock, [&] {
+                const auto open = std::ranges::find_if(calls, &Call::HasWork);
+                call = open == calls.end() ? nullptr : *open;
+                return stopping || call;
+            });
+            if (stopping) return;
+            ++call->helping;
+            lock.unlock();
+            call->TakeTurns();
+            lock.lock();
+            if (--call->helping == 0) finished.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake, finished;
+    std::list<Call*> calls;  // those that may still have work
+    bool stopping = false;
+    std::vector<std::jthread> threads;
+};
+
+}  // namespace
 
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work) {
-    std::atomic<std::size_t> next = 0;
-    const auto takeTurns = [&] {
-        for (std::size_t i = next++; i < count; i = next++) work(i);
-    };
-    static const std::size_t cores = std::thread::hardware_concurrency();
-    std::vector<std::jthread> others;
-    for (std::size_t i = 1; i < std::min(count, cores); ++i) others.emplace_back(takeTurns);
-    takeTurns();
+    if (count <= 1) {
+        if (count == 1) work(0);
+        return;
+    }
+    static Helpers helpers;
+    helpers.Run(count, work);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 
 namespace engine {
@@ -39,6 +41,45 @@ Color32 Unweighted(Channels sum) {
     return {byte(color[0]), byte(color[1]), byte(color[2]), byte(sum[3] + 0.5F)};
 }
 
+// Shrinking by powers of two, up to a sixteenth in all, as pages of emoji are when first seen. There every sum that
+// Shrink makes in floats is exact, so sums of whole numbers give the same pixels, several times as fast.
+bool ShrinksByPowersOfTwo(const Bitmap& source, int width, int height) {
+    constexpr int kMostPixelsToOne = 256;
+    if (width <= 0 || height <= 0 || source.width % width != 0 || source.height % height != 0) return false;
+    const int across = source.width / width, down = source.height / height;
+    return std::has_single_bit(static_cast<unsigned>(across)) && std::has_single_bit(static_cast<unsigned>(down)) &&
+           across * down <= kMostPixelsToOne;
+}
+
+Bitmap ShrinkByPowersOfTwo(const Bitmap& source, int width, int height) {
+    const int across = source.width / width, down = source.height / height;
+    const float share = 1.0F / static_cast<float>(across * down);
+    Bitmap result(width, height);
+    std::vector<std::array<std::uint32_t, 4>> sums(width);
+    for (int target = 0; target < height; ++target) {
+        std::ranges::fill(sums, std::array<std::uint32_t, 4>{});
+        for (int y = target * down; y < (target + 1) * down; ++y) {
+            const Color32* pixel = source.pixels.data() + static_cast<std::ptrdiff_t>(y) * source.width;
+            for (auto& sum : sums) {
+                for (int i = 0; i < across; ++i, ++pixel) {
+                    const std::uint32_t alpha = pixel->a;
+                    sum[0] += pixel->r * alpha;
+                    sum[1] += pixel->g * alpha;
+                    sum[2] += pixel->b * alpha;
+                    sum[3] += alpha;
+                }
+            }
+        }
+        Color32* out = result.pixels.data() + static_cast<std::ptrdiff_t>(target) * width;
+        for (const auto& sum : sums) {
+            *out++ = Unweighted(Channels{static_cast<float>(sum[0]), static_cast<float>(sum[1]),
+                                         static_cast<float>(sum[2]), static_cast<float>(sum[3])} *
+                                share);
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 bool Bitmap::IsOpaque() const {
@@ -46,6 +87,7 @@ bool Bitmap::IsOpaque() const {
 }
 
 Bitmap Shrink(const Bitmap& source, int width, int height) {
+    if (ShrinksByPowersOfTwo(source, width, height)) return ShrinkByPowersOfTwo(source, width, height);
     const auto columns = Shares(source.width, width), rows = Shares(source.height, height);
     Bitmap result(width, height);
     std::vector<Channels> sums(source.width), spilled(source.width), row(width + 1);

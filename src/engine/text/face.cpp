@@ -71,16 +71,21 @@ struct Rasteriser {
         if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0 || bitmap.rows == 0) return {};
         Bitmap pixels(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
         for (int y = 0; y < pixels.height; ++y) {
-            const unsigned char* row = bitmap.buffer + (pixels.height - 1 - y) * bitmap.pitch;
-            for (int x = 0; x < pixels.width; ++x) {
-                const unsigned char* bgra = row + 4 * x;
+            const unsigned char* bgra = bitmap.buffer + (pixels.height - 1 - y) * bitmap.pitch;
+            Color32* out = &pixels.At(0, y);
+            for (int x = 0; x < pixels.width; ++x, bgra += 4) {
+                // Most of a picture is clear or solid, and a division for each channel of each pixel cost more than
+                // decoding the picture.
                 const unsigned alpha = bgra[3];
+                if (alpha == 0) continue;
+                if (alpha == 255) {
+                    out[x] = {bgra[2], bgra[1], bgra[0], 255};
+                    continue;
+                }
                 const auto straight = [alpha](unsigned value) {
-                    return static_cast<std::uint8_t>(alpha == 0 ? 0
-                                                                : std::min(255U, (value * 255 + alpha / 2) / alpha));
+                    return static_cast<std::uint8_t>(std::min(255U, (value * 255 + alpha / 2) / alpha));
                 };
-                pixels.At(x, y) = {straight(bgra[2]), straight(bgra[1]), straight(bgra[0]),
-                                   static_cast<std::uint8_t>(alpha)};
+                out[x] = {straight(bgra[2]), straight(bgra[1]), straight(bgra[0]), static_cast<std::uint8_t>(alpha)};
             }
         }
         return {std::move(pixels), BoundsOf(slot, pixelsPerEm), true};

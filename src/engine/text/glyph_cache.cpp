@@ -10,8 +10,9 @@ namespace {
 
 constexpr int kPageSide = 768;
 // A page of pictures is drawn smaller by halving it, so each cell's edges stay on whole texels down to a sixteenth,
-// and a transparent margin keeps its neighbours out of the filtering.
-constexpr int kCellSide = 144, kCellMargin = 4, kCellsAcross = 8;
+// and a transparent margin keeps its neighbours out of the filtering. A page holds 16, so that the pages of a line of
+// new emoji are made, halved and sent to the device on several threads at once.
+constexpr int kCellSide = 144, kCellMargin = 4, kCellsAcross = 4;
 constexpr int kPicturePageSide = kCellSide * kCellsAcross;
 
 // A picture larger than a cell is made smaller to fit it, and keeps its place from the pen.
@@ -54,8 +55,9 @@ void GlyphCache::Prepare(const std::vector<Key>& glyphs) {
     PackPictures(missing, fields, pictures);
 }
 
-// Each picture takes the next cell. Those that fill new pages are copied there on several threads, before the pages
-// become textures, as many emoji at once would otherwise hold up a frame.
+// Each picture takes the next cell. Each new page is made and filled on a thread of its own, before it becomes a
+// texture, as many emoji at once would otherwise hold up a frame: most of that time is the system's handing out the
+// pages' memory.
 void GlyphCache::PackPictures(const std::vector<Key>& keys, const std::vector<Face::Field>& fields,
                               const std::vector<std::size_t>& pictures) {
     constexpr int kCellsOnPage = kCellsAcross * kCellsAcross;
@@ -76,9 +78,13 @@ void GlyphCache::PackPictures(const std::vector<Key>& keys, const std::vector<Fa
     }
 
     std::vector<Bitmap> pages(static_cast<std::size_t>(newPages));
-    ParallelFor(pages.size(), [&pages](std::size_t page) { pages[page] = Bitmap(kPicturePageSide, kPicturePageSide); });
-    ParallelFor(pictures.size(), [&](std::size_t i) {
-        if (places[i].newPage >= 0) CopyInto(pages[places[i].newPage], places[i].corner, fields[pictures[i]].pixels);
+    ParallelFor(pages.size(), [&](std::size_t page) {
+        pages[page] = Bitmap(kPicturePageSide, kPicturePageSide);
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            if (places[i].newPage == static_cast<int>(page)) {
+                CopyInto(pages[page], places[i].corner, fields[pictures[i]].pixels);
+            }
+        }
     });
     std::vector<TexturePtr> made;
     made.reserve(pages.size());

@@ -111,6 +111,55 @@ TEST(Codecs, ScalesDownToTheLongestSide) {
     EXPECT_EQ(Shrink(half, 1, 1), Bitmap(1, 1, {255, 0, 0, 128}));
 }
 
+// Each new pixel is its area's mean colour, weighted by alpha, and its mean alpha, whether the sides shrink by powers
+// of two, as a page of emoji does, or by other factors.
+TEST(Codecs, ShrinkingTakesTheMeanOfEachArea) {
+    std::mt19937 random(5);
+    Bitmap source(48, 32);
+    for (Color32& pixel : source.pixels) {
+        const auto byte = [&random] { return static_cast<std::uint8_t>(random()); };
+        const std::uint8_t alphas[] = {0, 255, byte()};
+        pixel = {byte(), byte(), byte(), alphas[random() % 3]};
+    }
+    const Vector2Int sizes[] = {{24, 16}, {12, 8}, {3, 2}, {48, 4}, {6, 32}, {16, 32}, {48, 32}, {5, 7}};
+    for (const Vector2Int& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        const Bitmap shrunk = Shrink(source, size.x, size.y);
+        ASSERT_EQ(Vector2Int(shrunk.width, shrunk.height), size);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                // The area's sums, each source pixel weighted by how much of it lies in the new one.
+                std::array<double, 4> sum{};
+                for (int sy = 0; sy < source.height; ++sy) {
+                    for (int sx = 0; sx < source.width; ++sx) {
+                        const auto overlap = [](int from, int to, int target, int at) {
+                            const double begin = static_cast<double>(at) * to, end = begin + to;
+                            return std::max(
+                                0.0, std::min(end, (target + 1.0) * from) - std::max(begin, target * 1.0 * from));
+                        };
+                        const double share = overlap(source.width, size.x, x, sx) *
+                                             overlap(source.height, size.y, y, sy) /
+                                             (static_cast<double>(source.width) * source.height);
+                        const Color32 pixel = source.At(sx, sy);
+                        const double weight = share * pixel.a;
+                        sum[0] += weight * pixel.r;
+                        sum[1] += weight * pixel.g;
+                        sum[2] += weight * pixel.b;
+                        sum[3] += weight;
+                    }
+                }
+                const Color32 expected =
+                    sum[3] < 0.5
+                        ? Color32{}
+                        : Color32::From({static_cast<float>(sum[0] / sum[3] / 255),
+                                         static_cast<float>(sum[1] / sum[3] / 255),
+                                         static_cast<float>(sum[2] / sum[3] / 255), static_cast<float>(sum[3] / 255)});
+                EXPECT_TRUE(Near(shrunk.At(x, y), expected, 1)) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(Codecs, RefusesTruncatedAndAbsurdFilesAndSurvivesDamagedOnes) {
     const std::string png = EncodePng(Quarters()), jpeg = JpegWithOrientation(6);
     std::mt19937 random(1);
