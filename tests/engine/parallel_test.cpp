@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -29,6 +31,26 @@ TEST(Parallel, DoesEachIndexOnceHoweverTheCallsNest) {
     ParallelFor(1, [&](std::size_t) { ++ran; });
     ParallelFor(0, [&](std::size_t) { ++ran; });
     EXPECT_EQ(ran, 1);
+}
+
+// What the calling thread's own turn throws reaches the caller once the helpers have left the call, which starts no
+// further turns, and they serve the next call as before.
+TEST(Parallel, AThrowOfTheCallersOwnTurnReachesItAndLeavesTheHelpersWhole) {
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> helped = 0;
+    const auto work = [&](std::size_t) {
+        if (std::this_thread::get_id() == caller) throw std::runtime_error("caller's turn");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ++helped;
+    };
+    EXPECT_THROW(ParallelFor(64, work), std::runtime_error);
+    // No helper is still at the call's work once it has returned.
+    const int helpedWhenThrown = helped;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(helped, helpedWhenThrown);
+    std::vector<std::atomic<int>> done(200);
+    ParallelFor(done.size(), [&](std::size_t i) { ++done[i]; });
+    for (std::size_t i = 0; i < done.size(); ++i) ASSERT_EQ(done[i], 1) << i;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -24,10 +25,19 @@ public:
             calls.push_back(&call);
         }
         wake.notify_all();
-        call.TakeTurns();
+        // The helpers hold the call until it is taken off the list, so it outlives their turns even when one of
+        // the caller's own throws.
+        std::exception_ptr failure;
+        try {
+            call.TakeTurns();
+        } catch (...) {
+            failure = std::current_exception();
+            call.next = count;
+        }
         std::unique_lock lock(mutex);
         calls.remove(&call);
         finished.wait(lock, [&call] { return call.helping == 0; });
+        if (failure) std::rethrow_exception(failure);
     }
 
     ~Helpers() {
