@@ -1,6 +1,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include "bench/harness/canvas_drag.h"
 #include "bench/harness/floors.h"
 #include "bench/harness/stage.h"
 #include "drive/targets.h"
@@ -51,19 +52,10 @@ void DragEmojiBubbleOnFullCanvas(benchmark::State& state) {
     const TempFolder photos;
     Stage stage;
     OpenWithEmojiBubble(stage, photos);
-    const Vector2 middle = Screen::Size() / 2.0F;
-    stage.player.Press(middle);
-    if (!StudioManager::Instance()->StudioObjectUIMouse().IsDrag()) return state.SkipWithError("nothing is held");
-
-    float angle = 0;
-    const auto dragOn = [&] {
-        angle += 0.1F;
-        stage.app->Feed(input::PointerMove{middle + 250.0F * Vector2(std::cos(angle), std::sin(angle))});
-        return stage.Frame();
-    };
-    double milliseconds = 0;
-    for (auto _ : state) milliseconds = Median(121, dragOn);
-    Compare(state, kFourLayers, 3, milliseconds);
+    std::optional<double> milliseconds;
+    for (auto _ : state) milliseconds = MedianDragFrame(stage);
+    if (!milliseconds) return state.SkipWithError("nothing is held");
+    Compare(state, kFourLayers, 3, *milliseconds);
 }
 BENCHMARK(DragEmojiBubbleOnFullCanvas)->Iterations(1);
 

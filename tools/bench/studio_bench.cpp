@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <sys/resource.h>
 
+#include "bench/harness/canvas_drag.h"
 #include "bench/harness/floors.h"
 #include "bench/harness/plain_png.h"
 #include "bench/harness/process_start.h"
@@ -33,19 +34,10 @@ void DragOnFullCanvas(benchmark::State& state) {
     const TempFolder photos;
     Stage stage;
     OpenFullStudio(stage, photos);
-    const Vector2 middle = Screen::Size() / 2.0F;
-    stage.player.Press(middle);
-    if (!StudioManager::Instance()->StudioObjectUIMouse().IsDrag()) return state.SkipWithError("nothing is held");
-
-    float angle = 0;
-    const auto dragOn = [&] {
-        angle += 0.1F;
-        stage.app->Feed(input::PointerMove{middle + 250.0F * Vector2(std::cos(angle), std::sin(angle))});
-        return stage.Frame();
-    };
-    double milliseconds = 0;
-    for (auto _ : state) milliseconds = Median(121, dragOn);
-    Compare(state, kFourLayers, 3, milliseconds);
+    std::optional<double> milliseconds;
+    for (auto _ : state) milliseconds = MedianDragFrame(stage);
+    if (!milliseconds) return state.SkipWithError("nothing is held");
+    Compare(state, kFourLayers, 3, *milliseconds);
 }
 BENCHMARK(DragOnFullCanvas)->Iterations(1);
 
