@@ -12,10 +12,10 @@
 namespace engine {
 namespace {
 
-// Threads that wait to help with calls of ParallelFor. Starting a thread costs about a twentieth of a millisecond,
+// Threads that wait to work on calls of ParallelFor. Starting a thread costs about a twentieth of a millisecond,
 // and a frame that draws many new emoji would otherwise start dozens. The caller always works too, and waits only for
-// those that have joined it, so a call made inside another call's work finishes even when every helper is busy.
-class Helpers {
+// those that have joined it, so a call made inside another call's work finishes even when every worker is busy.
+class Workers {
 public:
     void Run(std::size_t count, const std::function<void(std::size_t)>& work) {
         Call call{work, count};
@@ -25,7 +25,7 @@ public:
             calls.push_back(&call);
         }
         wake.notify_all();
-        // The helpers hold the call until it is taken off the list, so it outlives their turns even when one of
+        // The workers hold the call until it is taken off the list, so it outlives their turns even when one of
         // the caller's own throws.
         std::exception_ptr failure;
         try {
@@ -36,11 +36,11 @@ public:
         }
         std::unique_lock lock(mutex);
         calls.remove(&call);
-        finished.wait(lock, [&call] { return call.helping == 0; });
+        finished.wait(lock, [&call] { return call.joined == 0; });
         if (failure) std::rethrow_exception(failure);
     }
 
-    ~Helpers() {
+    ~Workers() {
         {
             const std::scoped_lock lock(mutex);
             stopping = true;
@@ -54,7 +54,7 @@ private:
         const std::function<void(std::size_t)>& work;
         std::size_t count;
         std::atomic<std::size_t> next = 0;
-        int helping = 0;  // under the mutex
+        int joined = 0;  // workers at its turns, under the mutex
 
         bool HasWork() const { return next < count; }
         void TakeTurns() {
@@ -64,10 +64,10 @@ private:
 
     void Start() {
         const std::size_t cores = std::max(2U, std::thread::hardware_concurrency());
-        for (std::size_t i = 1; i < cores; ++i) threads.emplace_back([this] { Help(); });
+        for (std::size_t i = 1; i < cores; ++i) threads.emplace_back([this] { Serve(); });
     }
 
-    void Help() {
+    void Serve() {
         std::unique_lock lock(mutex);
         while (true) {
             Call* call = nullptr;
@@ -77,11 +77,11 @@ private:
                 return stopping || call;
             });
             if (stopping) return;
-            ++call->helping;
+            ++call->joined;
             lock.unlock();
             call->TakeTurns();
             lock.lock();
-            if (--call->helping == 0) finished.notify_all();
+            if (--call->joined == 0) finished.notify_all();
         }
     }
 
@@ -99,8 +99,8 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
         if (count == 1) work(0);
         return;
     }
-    static Helpers helpers;
-    helpers.Run(count, work);
+    static Workers workers;
+    workers.Run(count, work);
 }
 
 }  // namespace engine
