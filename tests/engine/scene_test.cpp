@@ -133,6 +133,21 @@ TEST_F(SceneTest, AnExceptionIsLoggedWithWhereItWasThrownAndTheFrameGoesOn) {
     EXPECT_THAT(log.back().stackTrace, HasSubstr("Start"));
 }
 
+TEST_F(SceneTest, AWarningOnceIsLoggedTheFirstTimeForEachFaultOfAnApp) {
+    const auto warnings = [this] {
+        return std::ranges::count_if(log, [](const LogLine& line) { return line.type == LogType::Warning; });
+    };
+    Log::WarningOnce("fonts", "No fonts");
+    Log::WarningOnce("fonts", "No fonts again");
+    Log::WarningOnce("sounds", "No sounds");
+    EXPECT_EQ(warnings(), 2);
+    EXPECT_FALSE(Logged("again"));
+    log.clear();
+    Restart();
+    Log::WarningOnce("fonts", "No fonts");
+    EXPECT_EQ(warnings(), 1) << "a new app warns afresh";
+}
+
 struct Stepper : Component {
     Routine Inner() {
         steps += "i";

@@ -2,6 +2,7 @@
 
 #include <boost/stacktrace.hpp>
 #include <deque>
+#include <set>
 
 #include "engine/base/statics.h"
 #include "engine/base/throw_site.h"
@@ -14,6 +15,7 @@ struct LogState {
     LogType filter = LogType::Log;
     Event<const LogLine&> stream;
     std::deque<LogLine> pending;
+    std::set<std::string, std::less<>> warned;
 };
 
 constexpr std::size_t kMostFrames = 24;
@@ -35,6 +37,13 @@ void Log::Write(LogType type, std::string_view message) {
     if (type < Filter()) return;
     std::string trace = type >= LogType::Error ? to_string(boost::stacktrace::stacktrace(1, kMostFrames)) : "";
     Publish({type, std::string(message), std::move(trace)});
+}
+
+void Log::WarningOnce(std::string_view what, std::string_view message) {
+    auto& warned = Static<LogState>().warned;
+    if (warned.contains(what)) return;
+    warned.emplace(what);
+    Warning(message);
 }
 
 void Log::Exception(const std::exception& exception) {

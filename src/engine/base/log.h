@@ -23,6 +23,8 @@ public:
     static void Info(std::string_view message) { Write(LogType::Log, message); }
     static void Warning(std::string_view message) { Write(LogType::Warning, message); }
     static void Error(std::string_view message) { Write(LogType::Error, message); }
+    // A warning the first time that `what` goes wrong in this app, and nothing when it goes wrong again.
+    static void WarningOnce(std::string_view what, std::string_view message);
     static void Exception(const std::exception& exception);
     static void Write(LogType type, std::string_view message);
 
