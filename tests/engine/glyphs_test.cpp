@@ -1,0 +1,107 @@
+#include <freetype/freetype.h>
+#include <freetype/ftmodapi.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/glyph_field.h"
+#include "engine/text/face.h"
+#include "support/engine_test.h"
+
+namespace {
+using namespace engine;
+using GlyphsTest = EngineTest;
+
+// FreeType's own distance field of the glyph's coverage bitmap, bottom row first as in a Bitmap, and its place in ems.
+struct Reference {
+    std::vector<std::uint8_t> values;
+    int width = 0, height = 0;
+    Rect bounds;
+};
+
+class FreeTypeFields {
+public:
+    FreeTypeFields() {
+        FT_Init_FreeType(&library);
+        const FT_Int spread = kGlyphSpread;
+        FT_Property_Set(library, "bsdf", "spread", &spread);
+    }
+    FreeTypeFields(const FreeTypeFields&) = delete;
+    FreeTypeFields& operator=(const FreeTypeFields&) = delete;
+    ~FreeTypeFields() { FT_Done_FreeType(library); }
+
+    Reference Draw(const std::string& path, int index, unsigned glyph) {
+        FT_Face face = nullptr;
+        Reference reference;
+        if (FT_New_Face(library, path.c_str(), index, &face) != 0) return reference;
+        FT_Set_Pixel_Sizes(face, 0, kGlyphTexelsPerEm);
+        const FT_GlyphSlot slot = face->glyph;
+        if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
+            FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 && FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0) {
+            reference.width = static_cast<int>(slot->bitmap.width);
+            reference.height = static_cast<int>(slot->bitmap.rows);
+            for (int y = reference.height - 1; y >= 0; --y) {
+                const unsigned char* row = slot->bitmap.buffer + y * slot->bitmap.pitch;
+                reference.values.insert(reference.values.end(), row, row + reference.width);
+            }
+            const Vector2 corner(slot->bitmap_left, slot->bitmap_top - reference.height);
+            const Vector2 size(reference.width, reference.height);
+            reference.bounds = Rect::FromCorners(corner / 64.0F, (corner + size) / 64.0F);
+        }
+        FT_Done_Face(face);
+        return reference;
+    }
+
+private:
+    FT_Library library = nullptr;
+};
+
+// Glyphs look as they did when FreeType made their fields: the distance that each texel holds differs little from
+// FreeType's where drawing reads it, from a little inside the edge out to the widest outline.
+TEST_F(GlyphsTest, FieldsMatchFreeTypesOwnWhereTheyAreDrawn) {
+    const struct {
+        std::string file;
+        int index;
+        std::string text;
+    } faces[] = {
+        {"opentype/noto/NotoSansCJK-Bold.ttc", 1, "永鬱龍書今日は晴れ简体繁體인형을꾸며요Aa&@"},
+        {"truetype/noto/NotoSans-Bold.ttf", 0, "AaBgQ&@%Mirabow0123Жφ"},
+        {"truetype/noto/NotoSans-Regular.ttf", 0, "Mirabowilj%sxyz"},
+    };
+    constexpr float kTexelsPerValue = kGlyphSpread / 128.0F;
+    FreeTypeFields freeType;
+    for (const auto& wanted : faces) {
+        const Face* face = Face::Open(wanted.file, wanted.index);
+        ASSERT_NE(face, nullptr) << wanted.file;
+        double sum = 0, worst = 0;
+        std::size_t compared = 0, far = 0;
+        for (const Face::ShapedGlyph& glyph : face->Shape(wanted.text, 0, wanted.text.size(), "ja")) {
+            const Face::Field field = face->DrawField(glyph.index);
+            const Reference reference = freeType.Draw(face->Path(), wanted.index, glyph.index);
+            ASSERT_EQ(field.pixels.width, reference.width) << wanted.file << " " << glyph.index;
+            ASSERT_EQ(field.pixels.height, reference.height) << wanted.file << " " << glyph.index;
+            EXPECT_EQ(field.bounds.Min(), reference.bounds.Min()) << wanted.file << " " << glyph.index;
+            EXPECT_EQ(field.bounds.Max(), reference.bounds.Max()) << wanted.file << " " << glyph.index;
+            for (std::size_t i = 0; i < reference.values.size(); ++i) {
+                const float inside = (static_cast<float>(reference.values[i]) - 128) * kTexelsPerValue;
+                if (inside > 2 || inside < -8) continue;
+                const double off =
+                    std::abs(static_cast<float>(field.pixels.pixels[i].a) - reference.values[i]) * kTexelsPerValue;
+                sum += off;
+                worst = std::max(worst, off);
+                far += off > 0.4 ? 1 : 0;
+                ++compared;
+            }
+        }
+        ASSERT_GT(compared, 1000) << wanted.file;
+        // In texels.
+        const double mean = sum / static_cast<double>(compared);
+        const double farShare = static_cast<double>(far) / static_cast<double>(compared);
+        EXPECT_LT(mean, 0.1) << wanted.file;
+        EXPECT_LT(farShare, 0.01) << wanted.file;
+        EXPECT_LT(worst, 1.25) << wanted.file;
+    }
+}
+
+}  // namespace
