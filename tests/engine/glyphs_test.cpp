@@ -4,13 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 
+#include "engine/base/log.h"
 #include "engine/render/glyph_field.h"
 #include "engine/text/face.h"
+#include "engine/text/text_layout.h"
 #include "support/engine_test.h"
 
 namespace {
 using namespace engine;
+using testing::HasSubstr;
 using GlyphsTest = EngineTest;
 
 // FreeType's own distance field of the glyph's coverage bitmap, bottom row first as in a Bitmap, and its place in ems.
@@ -102,6 +107,78 @@ TEST_F(GlyphsTest, FieldsMatchFreeTypesOwnWhereTheyAreDrawn) {
         EXPECT_LT(farShare, 0.01) << wanted.file;
         EXPECT_LT(worst, 1.25) << wanted.file;
     }
+}
+
+std::vector<std::string> Warnings(const std::vector<LogLine>& log) {
+    std::vector<std::string> warnings;
+    for (const LogLine& line : log) {
+        if (line.type == LogType::Warning) warnings.push_back(line.message);
+    }
+    return warnings;
+}
+
+const TextStyle kStyle{.size = 50};
+
+// With a configuration that lists no fonts, the machine's fonts are gone: what the game's own fonts lack, emoji
+// among them, is drawn as boxes, and each of the two is said once.
+TEST_F(GlyphsTest, AnEmptyFontconfigAndNoColourFontWarnOnceAndTextGoesOn) {
+    std::ofstream(folder / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    const char* before = std::getenv("FONTCONFIG_FILE");
+    const std::string kept = before ? before : "";
+    setenv("FONTCONFIG_FILE", (folder / "fonts.conf").c_str(), 1);
+    Restart();
+    log.clear();
+    for (const std::string text : {"สวัสดี שלום 😀", "ครับ 😎 שָׁלוֹם"}) {
+        const TextLayout layout(text, kStyle);
+        EXPECT_TRUE(layout.HasMissingGlyph()) << text;
+        EXPECT_FALSE(layout.BuildMeshes({0, 0, 1000, 1000}, Color::White()).empty()) << text;
+    }
+    EXPECT_FALSE(TextLayout("Mirabow 인형", kStyle).HasMissingGlyph());
+    if (before) {
+        setenv("FONTCONFIG_FILE", kept.c_str(), 1);
+    } else {
+        unsetenv("FONTCONFIG_FILE");
+    }
+    EXPECT_THAT(Warnings(log), testing::UnorderedElementsAre(HasSubstr("fontconfig knows no fonts"),
+                                                             HasSubstr("No font of colour pictures")));
+}
+
+// A font file of one table: enough to be read for its glyphs' number, but not to be drawn.
+std::string FontOfNothingButItsGlyphCount() {
+    std::string file;
+    const auto put = [&file](std::uint32_t value, int bytes) {
+        for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) file += static_cast<char>((value >> shift) & 0xFF);
+    };
+    put(0x00010000, 4);  // TrueType outlines
+    put(1, 2);           // tables
+    put(16, 2);
+    put(0, 2);
+    put(0, 2);
+    file += "maxp";
+    put(0, 4);   // its checksum
+    put(28, 4);  // where it starts
+    put(6, 4);   // its length
+    put(0x00005000, 4);
+    put(5, 2);  // glyphs
+    return file;
+}
+
+TEST_F(GlyphsTest, AFaceFreeTypeCannotOpenWarnsOnceAndItsGlyphsAreBlank) {
+    std::ofstream(folder / "broken.ttf", std::ios::binary) << FontOfNothingButItsGlyphCount();
+    const TextStyle style{
+        .font = std::make_shared<Font>("Broken", std::vector<Font::FaceName>{{folder / "broken.ttf"}}), .size = 50};
+    log.clear();
+    for (int i = 0; i < 2; ++i) {
+        // The character that no font has takes the broken face's mark for a missing glyph; the letter comes from the
+        // machine's fonts.
+        const TextLayout layout("\U000F0000a", style);
+        EXPECT_TRUE(layout.HasMissingGlyph());
+        EXPECT_FALSE(layout.BuildMeshes({0, 0, 1000, 1000}, Color::White()).empty());
+    }
+    const Face* face = Face::Open(folder / "broken.ttf", 0);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->DrawField(0).pixels.width, 0);
+    EXPECT_THAT(Warnings(log), testing::ElementsAre(HasSubstr("FreeType cannot open it")));
 }
 
 }  // namespace

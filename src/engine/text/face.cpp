@@ -14,6 +14,8 @@
 #include <utility>
 
 #include "engine/base/files.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/statics.h"
 #include "engine/render/glyph_field.h"
 #include "engine/text/distance_field.h"
@@ -194,6 +196,17 @@ Face* Face::Open(const std::string& file, int index) {
     handles->emsPerUnit = 1.0F / static_cast<float>(hb_face_get_upem(face.get()));
     handles->color = hb_ot_color_has_png(face.get()) != 0;
     handles->weight = static_cast<int>(hb_style_get_value(handles->font.get(), HB_STYLE_TAG_WEIGHT));
+    // The first rasteriser is opened here, so that a face that cannot be drawn says so once, from the main thread.
+    Rasteriser first(handles->library, handles->path, index);
+    if (first.face) {
+        handles->idleRasterisers.push_back(std::move(first));
+        handles->rasterisers = 1;
+    } else {
+        handles->canOpenMore = false;
+        Log::WarningOnce("text.face." + handles->path + "#" + std::to_string(index),
+                         Format("Cannot draw the glyphs of '{}' (face {}): FreeType cannot open it, so they are blank",
+                                handles->path, index));
+    }
     entry->second.reset(new Face(std::move(handles)));
     return entry->second.get();
 }
