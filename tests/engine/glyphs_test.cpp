@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/base/log.h"
+#include "engine/base/parallel.h"
 #include "engine/render/glyph_field.h"
 #include "engine/text/face.h"
 #include "engine/text/text_layout.h"
@@ -106,6 +107,28 @@ TEST_F(GlyphsTest, FieldsMatchFreeTypesOwnWhereTheyAreDrawn) {
         EXPECT_LT(mean, 0.1) << wanted.file;
         EXPECT_LT(farShare, 0.01) << wanted.file;
         EXPECT_LT(worst, 1.25) << wanted.file;
+    }
+}
+
+// Threads that draw the same faces at once each get a FreeType face of their own, and the fields come out as they do
+// one at a time.
+TEST_F(GlyphsTest, FieldsDrawnOnManyThreadsAtOnceAreThoseDrawnOneByOne) {
+    const std::string text = "永鬱龍書今日は晴れ인형을꾸며요AaBgQ&@%";
+    std::vector<std::pair<const Face*, unsigned>> glyphs;
+    for (const auto& [file, index] : std::vector<std::pair<std::string, int>>{{"opentype/noto/NotoSansCJK-Bold.ttc", 1},
+                                                                              {"truetype/noto/NotoSans-Bold.ttf", 0}}) {
+        const Face* face = Face::Open(file, index);
+        ASSERT_NE(face, nullptr) << file;
+        for (const Face::ShapedGlyph& glyph : face->Shape(text, 0, text.size(), "ko")) {
+            for (int i = 0; i < 4; ++i) glyphs.emplace_back(face, glyph.index);
+        }
+    }
+    std::vector<Face::Field> together(glyphs.size());
+    ParallelFor(glyphs.size(), [&](std::size_t i) { together[i] = glyphs[i].first->DrawField(glyphs[i].second); });
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const Face::Field alone = glyphs[i].first->DrawField(glyphs[i].second);
+        ASSERT_GT(alone.pixels.width, 0) << i;
+        EXPECT_TRUE(together[i].pixels == alone.pixels) << i;
     }
 }
 

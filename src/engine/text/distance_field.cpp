@@ -68,7 +68,9 @@ public:
         std::vector<int> parabolas(static_cast<std::size_t>(width));
         std::vector<float> starts(static_cast<std::size_t>(width) + 1);
         const float valuePerTexel = 128.0F / static_cast<float>(spread);
-        const float farthest = static_cast<float>(spread) + 2;
+        // A piece lies within half a diagonal of its texel's centre, so a texel this far from the nearest centre is
+        // beyond the field's reach from every piece.
+        const float farthest = static_cast<float>(spread) + 1;
         for (int y = 0; y < height; ++y) {
             // The lower envelope of the parabolas (x - column)^2 + rows^2 of the columns that hold a piece of edge:
             // for each texel of the row, the column whose nearest piece lies nearest.
@@ -144,20 +146,25 @@ private:
         }
     }
 
-    // For each texel, the row of the nearest texel of its column that holds a piece of edge; -1 for none.
+    // For each texel, the row of the nearest texel of its column that holds a piece of edge; -1 for none. Row by row,
+    // as the field lies in memory.
     void FindNearestRows() {
         nearestRow.assign(coverage.size(), -1);
-        for (int x = 0; x < width; ++x) {
-            int above = -1;
-            for (int y = 0; y < height; ++y) {
-                if (pieceAt[Index(x, y)] >= 0) above = y;
-                nearestRow[Index(x, y)] = above;
+        std::vector<int> last(static_cast<std::size_t>(width), -1);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::size_t at = Index(x, y);
+                if (pieceAt[at] >= 0) last[x] = y;
+                nearestRow[at] = last[x];
             }
-            int below = -1;
-            for (int y = height - 1; y >= 0; --y) {
-                if (pieceAt[Index(x, y)] >= 0) below = y;
-                const int up = nearestRow[Index(x, y)];
-                if (below >= 0 && (up < 0 || below - y < y - up)) nearestRow[Index(x, y)] = below;
+        }
+        std::ranges::fill(last, -1);
+        for (int y = height - 1; y >= 0; --y) {
+            for (int x = 0; x < width; ++x) {
+                const std::size_t at = Index(x, y);
+                if (pieceAt[at] >= 0) last[x] = y;
+                const int above = nearestRow[at], below = last[x];
+                if (below >= 0 && (above < 0 || below - y < y - above)) nearestRow[at] = below;
             }
         }
     }
