@@ -2,6 +2,7 @@
 #include <unicode/utf8.h>
 
 #include "bench/harness/canvas_drag.h"
+#include "bench/harness/first_look.h"
 #include "bench/harness/floors.h"
 #include "bench/harness/stage.h"
 #include "drive/targets.h"
@@ -72,14 +73,8 @@ void FirstLookAtNewEmoji(benchmark::State& state) {
         Text& shown = bubble->GetComponent<SpeechBubble>()->ShowText();
         if (!shown.GetText().starts_with("Hello")) text = &shown;
     }
-    const auto showNew = [&] {
-        text->SetText(NewEmoji(100));
-        const double milliseconds = stage.Frame();
-        stage.WorstFrame(5);
-        return milliseconds;
-    };
     double milliseconds = 0;
-    for (auto _ : state) milliseconds = Median(5, showNew);
+    for (auto _ : state) milliseconds = MedianFirstLook(stage, *text, [] { return NewEmoji(100); });
     Compare(state, kFourLayers, 5, milliseconds);
 }
 BENCHMARK(FirstLookAtNewEmoji)->Iterations(1);

@@ -1,5 +1,6 @@
 #include <unicode/utf8.h>
 
+#include "bench/harness/first_look.h"
 #include "bench/harness/floors.h"
 #include "bench/harness/stage.h"
 #include "drive/targets.h"
@@ -46,14 +47,8 @@ void FirstLookAtNewLetters(benchmark::State& state) {
     GameObject* shown = drive::Find("canvas.bubble");
     if (!shown) return state.SkipWithError("no bubble");
     Text& text = shown->GetComponent<SpeechBubble>()->ShowText();
-    const auto showNew = [&] {
-        text.SetText(NewHanCharacters(40));
-        const double milliseconds = stage.Frame();
-        stage.WorstFrame(5);
-        return milliseconds;
-    };
     double milliseconds = 0;
-    for (auto _ : state) milliseconds = Median(5, showNew);
+    for (auto _ : state) milliseconds = MedianFirstLook(stage, text, [] { return NewHanCharacters(40); });
     Compare(state, kFourLayers, 5, milliseconds);
 }
 BENCHMARK(FirstLookAtNewLetters)->Iterations(1);
