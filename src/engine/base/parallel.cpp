@@ -15,8 +15,8 @@ namespace engine {
 namespace {
 
 // Eight threads with the caller's cover a phone's cores. The work that is spread is a frame's new letters and their
-// pages, seldom more than a few dozen turns, and each worker keeps a font handle of its own for every face it draws,
-// so more threads would cost memory for little time.
+// pages, seldom more than a few dozen turns, and each worker holds font handles of its own, so more threads would cost
+// memory for little time.
 constexpr std::size_t kMostWorkers = 7;
 
 // The cores that the process may run on, which may be fewer than the machine has.
