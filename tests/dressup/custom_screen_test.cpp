@@ -316,6 +316,24 @@ TEST_F(CustomScreenWithAds, OneSaveCountsOnceAndLeavesOnceWhateverIsTappedWhileI
     EXPECT_EQ(player.Store("CUSTOMCOMPLETE_COUNT"), "1");
 }
 
+// On a phone an item's ad can take seconds to load, and the player can save meanwhile.
+TEST_F(CustomScreenWithAds, ASaveWhileAnItemsAdIsPendingLeavesWhenThatAdClosesWithTheItemOn) {
+    Count();
+    Count();
+    const int top = Rows("top")[1].Index;
+    TapItem("top", top);
+    player.Until("ad.close");
+    const Ref<CustomManager> screen = CustomManager::Instance();
+    screen->SaveCallback(CallbackResult::SUCCESS);
+    EXPECT_EQ(Worn().GetPartData("top"), top) << "the save takes the item's ad over";
+
+    player.Tap("ad.close");
+    RunSeconds(1);
+    EXPECT_FALSE(screen) << "left within a second of the ad's close";
+    EXPECT_EQ(CharacterSlotData::CharacterDatas().at(CustomManager::CustomIndex()).GetPartData("top"), top);
+    EXPECT_THAT(player.Store("CharacterSlot").value_or(""), testing::HasSubstr(std::to_string(top)));
+}
+
 TEST_F(CustomScreenWithAds, ATapWhileTheSavesAdIsPendingDoesNotTakeItsPlace) {
     Count();
     Count();
