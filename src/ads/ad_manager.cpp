@@ -102,8 +102,8 @@ bool Refuse(const std::string& reason) {
 bool CheckRateWindow() {
     auto parts = Util::CollectionExtensions::ToStringList(GetRemoteConfigValue(RemoteConfig::IS_N_SECSHOW), ';');
     parts.resize(2);
-    const int seconds = RemoteConfig::IntValue(parts[0]);
-    const int furtherRequests = RemoteConfig::IntValue(parts[1]);
+    const int seconds = RemoteConfig::InvariantIntValue(parts[0]);
+    const int furtherRequests = RemoteConfig::InvariantIntValue(parts[1]);
 
     if (SecondsSince(State()._prvTime) > seconds) {
         State()._prvTime = Time::Now();
