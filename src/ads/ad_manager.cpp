@@ -223,7 +223,9 @@ std::weak_ptr<AdManager::GatedInterstitial> AdManager::ShowInterstitialByConditi
 
     AnalyticsSender::AdsInterstitialEvent().Start(placement);
     SendFunnel(Funnel::ADFN_ISC_6_TRY);
-    const auto request = std::make_shared<GatedInterstitial>(placement, std::move(callback));
+    const auto request = std::make_shared<GatedInterstitial>();
+    request->placement = placement;
+    request->callback = std::move(callback);
     const auto answer = [request](bool shown) { AnswerGated(*request, shown); };
     switch (Hand(*adapter, answer, std::move(placement), true, &request->inBackEnd)) {
         case Handed::Taken: break;
