@@ -178,6 +178,7 @@ TEST_F(StudioBubbles, EmojiMarksAndEveryScriptStayWithinTheBubbleAndAreStoredAsT
             EXPECT_EQ(bubble.InputField().GetText(), text);
             const Fit fit(bubble);
             EXPECT_TRUE(fit.Within()) << fit;
+            EXPECT_TRUE(fit.TextInPicture()) << fit;
             EXPECT_LE(fit.width, Screen::Size().x) << fit;
             // Smaller letters only in a bubble as wide as the picture.
             EXPECT_TRUE(fit.letters >= kReadable - 0.01F || fit.width > Screen::Size().x - 0.5F) << fit;
