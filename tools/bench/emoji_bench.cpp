@@ -6,11 +6,7 @@
 #include "bench/harness/floors.h"
 #include "bench/harness/stage.h"
 #include "drive/targets.h"
-#include "engine/platform/application.h"
-#include "studio/editing/studio_object_ui_mouse.h"
-#include "studio/hub/studio_manager.h"
 #include "studio/objects/speech_bubble.h"
-#include "support/journey_studio.h"
 
 namespace bench {
 namespace {
@@ -34,29 +30,17 @@ std::string NewEmoji(int count) {
     return text;
 }
 
-// A full canvas whose topmost object, in the middle, is a bubble of 100 emoji.
-void OpenWithEmojiBubble(Stage& stage, const TempFolder& photos) {
-    StudioSaveData canvas = studio_setup::FullCanvas(studio_setup::WritePhoto(photos / "photo.jpg", 1600, 1200));
+// The topmost object of a full canvas, in the middle, becomes a bubble of 100 emoji.
+void PutEmojiBubbleOnTop(StudioSaveData& canvas) {
     auto& bubble = canvas.speechBubbleDataList.back();
     auto& doll = canvas.characterImageDataList.back();
     std::swap(bubble.position, doll.position);
     std::swap(bubble.siblingIndex, doll.siblingIndex);
     bubble.bubbleText = NewEmoji(100);
-    studio_setup::StoreDolls(StudioManager::kMaxDolls);
-    studio_setup::StoreCanvas(canvas);
-    studio_setup::Open(stage.player);
-    stage.player.Wait(6);
-    stage.WorstFrame(10);
 }
 
 void DragEmojiBubbleOnFullCanvas(benchmark::State& state) {
-    const TempFolder photos;
-    Stage stage;
-    OpenWithEmojiBubble(stage, photos);
-    std::optional<double> milliseconds;
-    for (auto _ : state) milliseconds = MedianDragFrame(stage);
-    if (!milliseconds) return state.SkipWithError("nothing is held");
-    Compare(state, kFourLayers, 3, *milliseconds);
+    CompareDragOnFullCanvas(state, PutEmojiBubbleOnTop);
 }
 BENCHMARK(DragEmojiBubbleOnFullCanvas)->Iterations(1);
 
@@ -64,7 +48,7 @@ BENCHMARK(DragEmojiBubbleOnFullCanvas)->Iterations(1);
 void FirstLookAtNewEmoji(benchmark::State& state) {
     const TempFolder photos;
     Stage stage;
-    OpenWithEmojiBubble(stage, photos);
+    OpenFullStudio(stage, photos, PutEmojiBubbleOnTop);
     // The bubble of emoji, which lies on top.
     Text* text = nullptr;
     for (int i = 0; !text; ++i) {
