@@ -112,9 +112,8 @@ TEST_F(ItemsTest, ATappedItemIsSeenBesideTheListWhichKeepsItsForm) {
 
 TEST_F(ItemsTest, NothingIsNewForANumberThatNoInventoryHolds) {
     NewItemData::AddNewItem(270073);
-    EXPECT_FALSE(NewItemData::HasNewItem());
+    EXPECT_FALSE(NewItemIcon::HasNewItem(270071, 270073));
     UserInventoryData::Instance().GetItem(270073, 0);
-    EXPECT_TRUE(NewItemData::HasNewItem());
     EXPECT_TRUE(NewItemIcon::HasNewItem(270071, 270073));
     EXPECT_FALSE(NewItemIcon::HasNewItem(270074, 270076));
 }

@@ -1,7 +1,5 @@
 #include "dressup/items/new_item_data.h"
 
-#include <limits>
-
 #include "app/data/json_array_data.h"
 #include "app/data/local_loader.h"
 #include "app/data/stored_document.h"
@@ -74,15 +72,6 @@ bool IsNew(const NewItems& items, const SeenItem& item) {
 
 const std::vector<int>& NewItemData::NewItemList() {
     return Loaded().newItemList.data;
-}
-
-bool NewItemData::HasNewItem() {
-    constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
-    bool found = HasNewItem(std::nullopt, kLeast, kMost);
-    ForEachEnumerator<StudioObjectType>([&](std::string_view, StudioObjectType kind) {
-        found = found || (kind != StudioObjectType::NONE && HasNewItem(kind, kLeast, kMost));
-    });
-    return found;
 }
 
 bool NewItemData::HasNewItem(ItemKind kind, int minRange, int maxRange) {

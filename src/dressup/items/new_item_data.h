@@ -15,8 +15,8 @@ public:
     using ItemKind = std::optional<GameStudio::StudioObjectType>;
 
     static const std::vector<int>& NewItemList();
-    // Whether any item would show a badge.
-    static bool HasNewItem();
+    // Whether any number is listed, whether or not an item that holds it still shows a badge.
+    static bool HasNewItem() { return !NewItemList().empty(); }
     static bool HasNewItem(ItemKind kind, int minRange, int maxRange);
 
     // The number alone: new for every item that holds it.
