@@ -91,6 +91,58 @@ TEST_F(UiInputField, WhatIsPastedIsCleanedAndLimited) {
     EXPECT_EQ(field->GetText(), "12");
 }
 
+// That many copies of a character.
+std::string Times(int count, std::string_view character) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += character;
+    return text;
+}
+
+// However it comes in, a letter keeps its first 30 marks; nothing else is changed, reordered or normalised.
+TEST_F(UiInputField, ALetterKeepsThirtyMarksOfAFlood) {
+    const std::string acute = "\u0301", dot = "\u0323", voiced = "\uFF9E";  // the last has no class, its mark has
+    const struct {
+        int limit;
+        std::string typed, kept;
+    } cases[] = {
+        {0, "e" + Times(40, acute), "e" + Times(30, acute)},
+        {0, "a" + Times(20, acute) + Times(20, dot) + "b" + Times(31, dot) + "c",
+         "a" + Times(20, acute) + Times(10, dot) + "b" + Times(30, dot) + "c"},
+        {0, "\uFF76" + Times(31, voiced), "\uFF76" + Times(30, voiced)},
+        {0, Times(35, acute) + "x", Times(30, acute) + "x"},
+        {0, "a" + Times(30, acute) + "\u00e9" + dot + acute + "n\u0303",
+         "a" + Times(30, acute) + "\u00e9" + dot + acute + "n\u0303"},
+        {0, "👨‍👩‍👧‍👦🇯🇵👍🏽한\u1112\u1161\u11ab" + Times(40, "\u200d🏳"),
+         "👨‍👩‍👧‍👦🇯🇵👍🏽한\u1112\u1161\u11ab" + Times(40, "\u200d🏳")},
+        {2, "e" + Times(40, acute) + "f" + Times(40, acute) + "g", "e" + Times(30, acute) + "f" + Times(30, acute)},
+    };
+    for (const auto& [limit, typed, kept] : cases) {
+        field->SetText("");
+        field->characterLimit = limit;
+        Type(typed);
+        EXPECT_EQ(field->GetText(), kept);
+        field->SetText(typed);
+        EXPECT_EQ(field->GetText(), kept);
+    }
+
+    // Counted with the marks that the letter holds on either side of the caret.
+    field->characterLimit = 0;
+    field->SetText("e");
+    for (int i = 0; i < 31; ++i) Type(acute);
+    EXPECT_EQ(field->GetText(), "e" + Times(30, acute));
+    field->SetText(Times(25, dot));
+    Hit(Key::Left);
+    Type(Times(10, acute) + "x" + Times(10, acute));
+    EXPECT_EQ(field->GetText(), Times(10, acute) + "x" + Times(5, acute) + Times(25, dot));
+    changes.clear();
+    Type(acute);
+    EXPECT_THAT(changes, ElementsAre());
+
+    Hit(Key::End);
+    Send(input::Composing{"o" + Times(40, acute)});
+    EXPECT_EQ(field->textComponent->GetText(), field->GetText() + "o" + Times(30, acute));
+}
+
 TEST_F(UiInputField, EditingEndsOnceAndKeepsItsKeysFromTheGame) {
     EXPECT_EQ(InputField::FocusedScreenRect(), (Rect{0, 0, 1000, 400}));
     Hit(Key::Escape);

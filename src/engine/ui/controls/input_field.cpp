@@ -1,5 +1,6 @@
 #include "engine/ui/controls/input_field.h"
 
+#include <unicode/unorm2.h>
 #include <unicode/utf8.h>
 
 #include "engine/base/time.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr double kBlinkSeconds = 1.1;
 constexpr float kCaretWidthInEms = 0.07F;
 constexpr float kFarAcross = 1e6F;
+// The most marks that a letter keeps, as in Unicode's stream-safe text: no writing needs more, and a pasted flood of
+// them would take seconds to lay out at every key, and again at every start once it is saved.
+constexpr int kMostMarks = 30;
 
 // Drops malformed bytes and control characters. A tab becomes a blank, as does a line break in a single line.
 std::string Printable(std::string_view typed, bool multiLine) {
@@ -27,6 +31,62 @@ std::string Printable(std::string_view typed, bool multiLine) {
         } else if (code >= ' ' && (code < 0x7f || code > 0x9f)) {
             kept += typed.substr(start, next - start);
         }
+    }
+    return kept;
+}
+
+// A mark joins the letter before it: it has a combining class, or its decomposition starts with one that has.
+bool IsMark(UChar32 code) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* decomposition = unorm2_getNFKDInstance(&status);
+    return U_SUCCESS(status) && unorm2_hasBoundaryBefore(decomposition, code) == 0;
+}
+
+// The marks that end a valid UTF-8 text, and those that start one.
+int MarksAtEnd(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    int count = 0;
+    for (auto offset = static_cast<std::int32_t>(text.size()); offset > 0; ++count) {
+        UChar32 code = 0;
+        U8_PREV(bytes, 0, offset, code);
+        if (!IsMark(code)) break;
+    }
+    return count;
+}
+
+int MarksAtStart(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    int count = 0;
+    for (std::size_t offset = 0; offset < text.size(); ++count) {
+        UChar32 code = 0;
+        U8_NEXT(bytes, offset, text.size(), code);
+        if (!IsMark(code)) break;
+    }
+    return count;
+}
+
+// Leaves out each mark of a valid UTF-8 text past a letter's kMostMarks, counted with the marks that the text meets
+// where it goes: `before` on the letter it joins, `after` on what follows. Only those marks change.
+std::string WithoutFlood(std::string_view added, int before, int after) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(added.data());
+    std::size_t lastRun = 0;  // where the marks that meet those after it start
+    for (std::size_t next = 0; next < added.size();) {
+        UChar32 code = 0;
+        U8_NEXT(bytes, next, added.size(), code);
+        if (!IsMark(code)) lastRun = next;
+    }
+    std::string kept;
+    int marks = before;
+    for (std::size_t next = 0; next < added.size();) {
+        const std::size_t start = next;
+        UChar32 code = 0;
+        U8_NEXT(bytes, next, added.size(), code);
+        if (!IsMark(code)) {
+            marks = 0;
+        } else if (marks++ >= kMostMarks - (start >= lastRun ? after : 0)) {
+            continue;
+        }
+        kept += added.substr(start, next - start);
     }
     return kept;
 }
@@ -107,7 +167,7 @@ void InputField::OnKeyboardEvent(const InputEvent& event) {
         composition.clear();
         Insert(typed->text);
     } else if (const auto* composing = std::get_if<input::Composing>(&event)) {
-        composition = Printable(composing->text, false);
+        composition = Admitted(composing->text, false);
     } else if (const auto* change = std::get_if<input::KeyChange>(&event); change && change->down) {
         // While the input method composes, the keys are its own.
         if (!composition.empty()) return;
@@ -144,8 +204,14 @@ void InputField::OnKey(Key key) {
     }
 }
 
+std::string InputField::Admitted(std::string_view typed, bool lineBreaks) const {
+    const std::string_view before = std::string_view(text).substr(0, caret),
+                           after = std::string_view(text).substr(caret);
+    return WithoutFlood(Printable(typed, lineBreaks), MarksAtEnd(before), MarksAtStart(after));
+}
+
 void InputField::Insert(std::string_view typed) {
-    std::string added = Printable(typed, multiLine);
+    std::string added = Admitted(typed, multiLine);
     if (contentType == ContentType::Integer) {
         if (caret == 0 && text.starts_with('-')) return;
         added = IntegerPart(added, caret == 0);
