@@ -1,5 +1,7 @@
 #include "engine/ui/controls/input_field.h"
 
+#include <set>
+
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -43,6 +45,27 @@ TEST_F(UiInputField, TheCaretStepsOverWholeCharactersAndLines) {
     EXPECT_EQ(field->CaretPosition(), 1U);
     Tap({900, 10});
     EXPECT_EQ(field->CaretPosition(), 5U);
+}
+
+// A sign that stands before the letter it belongs to is drawn apart from it, but the two are one character.
+TEST_F(UiInputField, TapsAndLinesPutTheCaretOnlyBetweenCharacters) {
+    field->multiLine = true;
+    const std::string text = "ab\u0605\u0628c\n\u0605\u0628\u0605\u0628";
+    std::set<std::size_t> between;
+    for (std::size_t offset = 0; offset <= text.size(); offset = NextCharacter(text, offset)) {
+        between.insert(offset);
+        if (offset == text.size()) break;
+    }
+    ASSERT_FALSE(between.contains(4));
+    Type(text);
+    for (float x = 0; x < 400; x += 2) {
+        Tap({x, 370});
+        EXPECT_TRUE(between.contains(field->CaretPosition())) << x << " gave " << field->CaretPosition();
+        Tap({x, 320});
+        EXPECT_TRUE(between.contains(field->CaretPosition())) << x << " gave " << field->CaretPosition();
+        Hit(Key::Up);
+        EXPECT_TRUE(between.contains(field->CaretPosition())) << x << " gave " << field->CaretPosition();
+    }
 }
 
 TEST_F(UiInputField, DeletingTakesAWholeEmojiSequence) {

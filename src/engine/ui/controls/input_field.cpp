@@ -112,6 +112,14 @@ std::size_t EndOfCharacters(std::string_view text, int count) {
     return offset;
 }
 
+// The layout gives the offsets of its glyphs, and a sign drawn apart from its letter, such as one that stands before
+// it, has a glyph inside the character: the caret stops before that character.
+std::size_t CharacterAt(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    const std::size_t before = PreviousCharacter(text, offset);
+    return NextCharacter(text, before) == offset ? offset : before;
+}
+
 }  // namespace
 
 void InputField::SetText(std::string_view value) {
@@ -157,7 +165,7 @@ void InputField::OnPointerClick(const PointerEvent& event) {
     if (!textComponent || !composition.empty()) return;
     const Transform& box = textComponent->GetTransform();
     if (const auto point = ScreenToLocal(box, event.position))
-        caret = std::min(textComponent->Layout().OffsetAt(*point, box.LocalRect()), text.size());
+        caret = CharacterAt(text, textComponent->Layout().OffsetAt(*point, box.LocalRect()));
     Show();
 }
 
@@ -235,7 +243,7 @@ std::size_t InputField::OffsetFromCaret(float across, float lines) const {
     const Rect box = textComponent->GetTransform().LocalRect();
     const TextLayout& layout = textComponent->Layout();
     const Rect at = layout.CaretAt(caret, box);
-    return std::min(layout.OffsetAt(at.Center() + Vector2(across, lines * at.height), box), text.size());
+    return CharacterAt(text, layout.OffsetAt(at.Center() + Vector2(across, lines * at.height), box));
 }
 
 void InputField::Show() {
