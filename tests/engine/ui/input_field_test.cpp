@@ -47,8 +47,8 @@ TEST_F(UiInputField, TheCaretStepsOverWholeCharactersAndLines) {
     EXPECT_EQ(field->CaretPosition(), 5U);
 }
 
-// A sign that stands before the letter it belongs to is drawn apart from it, but the two are one character.
-TEST_F(UiInputField, TapsAndLinesPutTheCaretOnlyBetweenCharacters) {
+// A sign that stands before its letter is drawn apart from it, but the two are one character.
+TEST_F(UiInputField, TheCaretStopsOnlyBetweenCharacters) {
     field->multiLine = true;
     const std::string text = "ab\u0605\u0628c\n\u0605\u0628\u0605\u0628";
     std::set<std::size_t> between;
@@ -65,6 +65,15 @@ TEST_F(UiInputField, TapsAndLinesPutTheCaretOnlyBetweenCharacters) {
         EXPECT_TRUE(between.contains(field->CaretPosition())) << x << " gave " << field->CaretPosition();
         Hit(Key::Up);
         EXPECT_TRUE(between.contains(field->CaretPosition())) << x << " gave " << field->CaretPosition();
+    }
+
+    // What is typed can join what follows it into one character; the caret goes after that.
+    for (const char* typed : {"\u0301", "🇯"}) {
+        field->SetText(typed == std::string("🇯") ? "🇵x" : "\u0301x");
+        Hit(Key::Left);
+        Hit(Key::Left);
+        Type(typed);
+        EXPECT_EQ(field->CaretPosition(), field->GetText().find('x')) << typed;
     }
 }
 

@@ -112,12 +112,19 @@ std::size_t EndOfCharacters(std::string_view text, int count) {
     return offset;
 }
 
+// Where the caret may stop at an offset: there, or before or after the character that the offset lies inside.
+std::size_t Boundary(std::string_view text, std::size_t offset, bool forward) {
+    offset = std::min(offset, text.size());
+    if (offset == 0) return 0;
+    const std::size_t before = PreviousCharacter(text, offset), after = NextCharacter(text, before);
+    if (after == offset) return offset;
+    return forward ? after : before;
+}
+
 // The layout gives the offsets of its glyphs, and a sign drawn apart from its letter, such as one that stands before
 // it, has a glyph inside the character: the caret stops before that character.
 std::size_t CharacterAt(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    const std::size_t before = PreviousCharacter(text, offset);
-    return NextCharacter(text, before) == offset ? offset : before;
+    return Boundary(text, offset, false);
 }
 
 }  // namespace
@@ -230,7 +237,8 @@ void InputField::Insert(std::string_view typed) {
         added.resize(std::max(EndOfCharacters(text.substr(0, caret) + added, room), caret) - caret);
     }
     text.insert(caret, added);
-    caret += added.size();
+    // It may have joined what follows it into one character.
+    caret = Boundary(text, caret + added.size(), true);
 }
 
 void InputField::Erase(std::size_t from, std::size_t to) {
