@@ -95,7 +95,7 @@ void World::SpreadActivity(GameObject& object, std::vector<Ref<Component>>& affe
         if (!active && component->awake) component->StopAllCoroutines();
         affected.emplace_back(component);
     }
-    for (Transform* child : object.transform->children) SpreadActivity(child->Object(), affected);
+    for (Transform* child : *object.transform->children) SpreadActivity(child->Object(), affected);
 }
 
 void World::Refresh(GameObject& object) {
