@@ -18,7 +18,7 @@ public:
     Component() = default;
     Component& operator=(const Component&) = delete;
 
-    GameObject& Object() const { return *object; }
+    GameObject& Object() const { return **object; }
     Transform& GetTransform() const { return object->GetTransform(); }
     template <class T>
     T* GetComponent() const {
@@ -48,7 +48,7 @@ protected:
     // For copying an object: the copy has this one's fields and is enabled alike, but has no object and no hook has
     // run on it. A field that the copy must not share, such as a routine's handle, is a Fresh one, so that a component
     // needs no copy constructor of its own.
-    Component(const Component& other) : Tracked(other), enabled(other.enabled) {}
+    Component(const Component&) = default;
 
     // The first time the object is active in the hierarchy, and never before its builder has finished.
     virtual void Awake() {}
@@ -69,10 +69,11 @@ private:
     friend class World;
     friend class GameObject;
 
-    GameObject* object = nullptr;
-    ComponentCopier copier = nullptr;
-    std::uint64_t buildOrder = 0;
-    bool enabled = true, built = false, awake = false, running = false, started = false, dying = false;
+    bool enabled = true;
+    Fresh<GameObject*> object;
+    Fresh<ComponentCopier> copier;
+    Fresh<std::uint64_t> buildOrder;
+    Fresh<bool> built, awake, running, started, dying;
 };
 
 // A base for a component that a copy of its object leaves out, with an error. A field that cannot be copied leaves its
