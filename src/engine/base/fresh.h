@@ -13,7 +13,6 @@ template <class T>
 class Fresh {
 public:
     Fresh() = default;
-    // NOLINTNEXTLINE(google-explicit-constructor): stands for its T
     Fresh(T value) : value(std::move(value)) {}
     Fresh(const Fresh& /*other*/) {}
     Fresh(Fresh&&) noexcept(std::is_nothrow_move_constructible_v<T>) = default;
@@ -45,9 +44,8 @@ public:
             return &value;
         }
     }
-    // NOLINTNEXTLINE(google-explicit-constructor): stands for its T
+    // It stands for its T.
     operator T&() & { return value; }
-    // NOLINTNEXTLINE(google-explicit-constructor)
     operator const T&() const& { return value; }
 
 private:
