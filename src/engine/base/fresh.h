@@ -5,10 +5,10 @@
 
 namespace engine {
 
-// A field that belongs to its instance alone: a copy of what holds it starts with a new T, as if just made, and
-// assigning one holder to another leaves this field as it was. Moving hands the value over. It is for what a copy must
-// not share with its original: routines running, sounds playing, what a cache found, when something arrived. As it
-// never copies its T, a move-only T leaves its holder copyable.
+// A field that belongs to its instance alone: a copy of what holds it starts with T(), whatever value the original was
+// given, and assigning one holder to another leaves this field as it was. Moving hands the value over. It is for what a
+// copy must not share with its original: routines running, sounds playing, what a cache found, when something arrived.
+// As it never copies its T, a move-only T leaves its holder copyable.
 template <class T>
 class Fresh {
 public:
