@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "core/objects/cached_asset.h"
 #include "core/objects/hierarchy_extensions.h"
 #include "core/objects/object_util.h"
@@ -20,6 +22,11 @@ using testing::EndsWith;
 using testing::HasSubstr;
 
 struct Shoe : engine::Component {};
+// Breaks when copied.
+struct Glass : engine::Component {
+    Glass() = default;
+    Glass(const Glass& other) : Component(other) { throw std::runtime_error("cracked"); }
+};
 struct Hat : engine::Component {
     void Awake() override { engine::Log::Info("a hat woke"); }
     engine::Ref<Shoe> shoe;
@@ -119,6 +126,11 @@ TEST_F(Objects, FailedCopiesSayWhy) {
     EXPECT_EQ(ObjectUtil::LoadAndInstantiate<Shoe>("UI/Item_3", nullptr), nullptr);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("프리팹을 찾을 수"), HasSubstr("해당 컴포넌트를")));
     EXPECT_NE(engine::FindObjectOfType<Hat>(), nullptr);
+
+    EXPECT_EQ(ObjectUtil::Instantiate<Glass>(&Spawn<Glass>(), nullptr), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cracked"), EndsWith("생성에 실패했습니다."),
+                                          HasSubstr("생성에 실패했습니다. type: ")));
+    EXPECT_EQ(engine::FindObjectsOfType<Glass>().size(), 1U);
 }
 
 TEST_F(Objects, TheLoaderLooksEachPrefabUpOnceAndWakesNothing) {

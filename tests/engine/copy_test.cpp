@@ -3,8 +3,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
+#include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/catalog.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
@@ -34,6 +37,63 @@ struct Doll : Component {
 // Nothing can copy what it holds.
 struct Keepsake : Component {
     std::unique_ptr<int> locket = std::make_unique<int>(1);
+};
+
+// What it holds cannot be copied either, though the language cannot tell.
+struct Album : Component, NotCopied {
+    std::vector<std::unique_ptr<int>> pages;
+};
+
+// A copy starts its own drawer.
+struct Desk : Component {
+    Fresh<std::vector<std::unique_ptr<int>>> drawer;
+    int legs = 4;
+};
+
+// Sets its Refs in the body of its copy constructor, after they were made empty.
+struct Puppet : Component {
+    Puppet() = default;
+    Puppet(const Puppet& other) : Component(other) {
+        hand = other.hand;
+        strings = other.strings;
+        keepsake = other.keepsake;
+        stage = other.stage;
+    }
+
+    Ref<Transform> hand;
+    std::vector<Ref<Transform>> strings;
+    Ref<Keepsake> keepsake;
+    Ref<GameObject> stage;
+};
+
+// Counts the hooks that run on its instances.
+struct Witness : Component {
+    void Awake() override { ++wakes; }
+    void Update() override { ++updates; }
+    static inline int wakes = 0, updates = 0;
+};
+
+// Its copy throws once the components before it have been copied.
+struct Brittle : Component {
+    Brittle() = default;
+    Brittle(const Brittle& other) : Component(other) { throw std::runtime_error("the glaze cracked"); }
+};
+
+// Dances on a call, until told to stop.
+struct Dancer : Component {
+    void Begin() { dance = StartCoroutine(Dance()); }
+    void Halt() { dance->Stop(); }
+    bool IsDancing() const { return dance->IsRunning(); }
+
+    Routine Dance() {
+        for (;;) {
+            ++steps;
+            co_yield NextFrame{};
+        }
+    }
+
+    Fresh<RoutineHandle> dance;
+    int steps = 0;
 };
 
 const Template kDoll{"doll", [](GameObject& root) {
@@ -108,6 +168,10 @@ TEST_F(Copies, ACopyIsOfTheObjectAsItStandsAndLeadsIntoItself) {
 TEST_F(Copies, AnObjectBuiltInPlaceCopiesBelowItselfAndWithoutWhatCannotBeCopied) {
     Doll& doll = Spawn<Doll>();
     doll.Object().AddComponent<Keepsake>();
+    doll.Object().AddComponent<Album>().pages.push_back(std::make_unique<int>(2));
+    Desk& desk = doll.Object().AddComponent<Desk>();
+    desk.drawer->push_back(std::make_unique<int>(3));
+    desk.legs = 3;
     AudioSource& voice = doll.Object().AddComponent<AudioSource>();
     voice.SetVolume(0.5F);
     voice.SetLoop(true);
@@ -115,8 +179,12 @@ TEST_F(Copies, AnObjectBuiltInPlaceCopiesBelowItselfAndWithoutWhatCannotBeCopied
 
     const GameObject& copy = Instantiate(doll.Object(), doll.hand.Get());
     EXPECT_THAT(TakeErrors(),
-                ElementsAre(AllOf(StartsWith("'object' is copied without"), HasSubstr("Keepsake, which cannot"))));
+                ElementsAre(AllOf(StartsWith("'object' is copied without"), HasSubstr("Keepsake, which cannot")),
+                            AllOf(StartsWith("'object' is copied without"), HasSubstr("Album, which cannot"))));
     EXPECT_EQ(copy.GetComponent<Keepsake>(), nullptr);
+    EXPECT_EQ(copy.GetComponent<Album>(), nullptr);
+    EXPECT_TRUE(copy.GetComponent<Desk>()->drawer->empty() && copy.GetComponent<Desk>()->legs == 3);
+    EXPECT_EQ(*desk.drawer->front(), 3);
     EXPECT_EQ(copy.GetTransform().Parent(), doll.hand.Get());
     EXPECT_THAT(ChildNames(copy.GetTransform()), ElementsAre("hand"));
     EXPECT_EQ(copy.GetComponent<Doll>()->hand.Get(), copy.GetTransform().Find("hand"));
@@ -124,6 +192,78 @@ TEST_F(Copies, AnObjectBuiltInPlaceCopiesBelowItselfAndWithoutWhatCannotBeCopied
     EXPECT_EQ(copiedVoice.Volume(), 0.5F);
     EXPECT_TRUE(copiedVoice.Loop() && !copiedVoice.IsPlaying());
     EXPECT_THAT(ChildNames(doll.GetTransform()), ElementsAre("hand"));
+}
+
+TEST_F(Copies, EveryRefInTheCopyLeadsIntoItHoweverItsConstructorWasWritten) {
+    GameObject& stage = GameObject::Create("stage");
+    Puppet& puppet = Spawn<Puppet>();
+    puppet.keepsake = puppet.Object().AddComponent<Keepsake>();
+    puppet.hand = puppet.Object().AddChild("hand").GetTransform();
+    puppet.strings = {puppet.hand, puppet.GetTransform()};
+    puppet.stage = stage;
+
+    Puppet& copy = *Instantiate(puppet.Object()).GetComponent<Puppet>();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Keepsake, which cannot be copied")));
+    Transform& root = copy.GetTransform();
+    EXPECT_EQ(copy.hand.Get(), root.Find("hand"));
+    EXPECT_THAT(copy.strings, ElementsAre(Ref<Transform>(root.Find("hand")), Ref<Transform>(root)));
+    // What was left out is not reached in the original either.
+    EXPECT_EQ(copy.keepsake.Get(), nullptr);
+    EXPECT_NE(copy.keepsake.Identity(), nullptr);
+    EXPECT_EQ(copy.stage.Get(), &stage);
+    EXPECT_EQ(puppet.hand.Get(), puppet.GetTransform().Find("hand"));
+    EXPECT_NE(puppet.keepsake.Get(), nullptr);
+}
+
+TEST_F(Copies, AThrowMidCopyLeavesNoCopyAndTheOriginalAsItWas) {
+    GameObject& stage = GameObject::Create("stage");
+    Doll& doll = *Instantiate(kDoll, &stage.GetTransform()).GetComponent<Doll>();
+    doll.Object().AddComponent<Witness>();
+    doll.hand->Object().AddComponent<Witness>();
+    GameObject& vase = doll.Object().AddChild("vase");
+    vase.AddComponent<Brittle>();
+    vase.AddComponent<Witness>();
+    Witness::wakes = Witness::updates = 0;
+
+    const Ref<GameObject> copy = &Instantiate(doll.Object(), &stage.GetTransform());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the glaze cracked")));
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(stage.GetTransform().ChildCount(), 1);
+    EXPECT_EQ(GameObject::Find("doll"), &doll.Object());
+    RunFrames(2);
+    EXPECT_EQ(Witness::wakes, 0);
+    EXPECT_EQ(Witness::updates, 6);
+    EXPECT_EQ(doll.hand.Get(), doll.GetTransform().Find("arm/hand"));
+    EXPECT_EQ(doll.self->Get(), &doll);
+    EXPECT_THAT(ChildNames(doll.GetTransform()), ElementsAre("arm", "label", "vase"));
+}
+
+TEST_F(Copies, ACopyPlaysAndRunsNothingOfTheOriginals) {
+    Dancer& dancer = Spawn<Dancer>();
+    AudioSource& voice = dancer.Object().AddComponent<AudioSource>();
+    voice.SetClip(Resources::LoadClip("Sounds/bgm"));
+    voice.SetLoop(true);
+    voice.SetVolume(0.5F);
+    auto& picture = dancer.Object().AddComponent<SpriteRenderer>();
+    picture.sortingOrder = 3;
+    Spawn<SpriteRenderer>().sortingOrder = 3;
+    voice.Play();
+    dancer.Begin();
+    ASSERT_TRUE(voice.IsPlaying() && dancer.IsDancing());
+
+    const GameObject& copy = Instantiate(dancer.Object());
+    Dancer& copiedDancer = *copy.GetComponent<Dancer>();
+    const AudioSource& copiedVoice = *copy.GetComponent<AudioSource>();
+    EXPECT_FALSE(copiedVoice.IsPlaying());
+    EXPECT_TRUE(copiedVoice.Loop() && copiedVoice.Volume() == 0.5F && copiedVoice.Clip() == voice.Clip());
+    EXPECT_FALSE(copiedDancer.IsDancing());
+    copiedDancer.Halt();
+    RunFrames(2);
+    EXPECT_TRUE(voice.IsPlaying() && dancer.IsDancing());
+    EXPECT_EQ(dancer.steps, copiedDancer.steps + 2);
+    EXPECT_FALSE(copiedVoice.IsPlaying());
+    // A copied drawable arrives when it is first enabled: in front of what was there before it.
+    EXPECT_EQ(Drawable::Sorted().back(), copy.GetComponent<SpriteRenderer>());
 }
 
 }  // namespace

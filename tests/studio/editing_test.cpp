@@ -232,6 +232,24 @@ TEST_F(StudioEditing, AnAnimatedStickerLoopsItsFramesEveryHalfSecond) {
     }
 }
 
+TEST_F(StudioEditing, ACopyOfAnAnimatedStickerStopsOnlyItsOwnFrames) {
+    const auto& sprites = *StudioSpriteContainer::Instance();
+    int animated = 1, still = 1;
+    while (sprites.IsSingleSticker(animated)) ASSERT_LT(++animated, 100);
+    while (!sprites.IsSingleSticker(still)) ASSERT_LT(++still, 100);
+    const auto frames = sprites.GetStickerSprites(animated);
+    Studio().StickerSpawner().Spawn(animated);
+    Sticker& sticker = *StudioObjectScaler::GetDetectSticker();
+    Sticker& copy = *Instantiate(sticker.Object(), sticker.GetTransform().Parent()).GetComponent<Sticker>();
+    copy.SetIndex(still);
+    player.Wait(0.25);
+    for (std::size_t step = 0; step <= frames.size(); ++step) {
+        EXPECT_EQ(sticker.stickerImage->GetSprite(), frames[step % frames.size()]);
+        EXPECT_EQ(copy.stickerImage->GetSprite(), sprites.GetStickerSprites(still).front());
+        player.Wait(0.5);
+    }
+}
+
 TEST_F(StudioEditing, AScreenLeftAloneComesToRest) {
     Choose("bubble", 1);
     player.Wait(6);

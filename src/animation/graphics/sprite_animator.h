@@ -50,7 +50,7 @@ protected:
 private:
     engine::Routine Co_Sprite(bool inLoop);
 
-    engine::RoutineHandle playing;
+    engine::Fresh<engine::RoutineHandle> playing;
 };
 
 }  // namespace Varnolt::Util

@@ -43,7 +43,7 @@ private:
     engine::Routine Co_CameraMoveTo(engine::Ref<engine::Transform> targetTf, float destFieldOfView,
                                     engine::AnimationCurvePtr curve, float duration);
 
-    engine::RoutineHandle _coMoveTo;
+    engine::Fresh<engine::RoutineHandle> _coMoveTo;
     std::map<std::string, CameraData, std::less<>> _cameraInfoSet;
     std::map<std::string, CurveData, std::less<>> _curveInfoSet;
 };

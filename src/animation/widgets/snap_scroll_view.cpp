@@ -85,7 +85,7 @@ void SnapScrollView::SnapIfSlow() {
 }
 
 void SnapScrollView::StartSnap() {
-    if (!_coSnap.IsRunning() && !_itemNormlas.empty() && IsActiveAndEnabled()) _coSnap = StartCoroutine(Co_Snap());
+    if (!_coSnap->IsRunning() && !_itemNormlas.empty() && IsActiveAndEnabled()) _coSnap = StartCoroutine(Co_Snap());
 }
 
 engine::Routine SnapScrollView::Travel(float from, float to, float duration) {

@@ -56,7 +56,7 @@ private:
     float _itemWidth = 0, _spacing = 0, _padding = 0;
     std::vector<float> _itemNormlas;
     bool _isOnDrag = false;
-    engine::RoutineHandle _coSnap;
+    engine::Fresh<engine::RoutineHandle> _coSnap;
     bool isInited = false, dragLock = false, wasCoasting = false;
     int itemIndex = 0;
     // The scroll view reports moves late in the frame: this tells the view's own from those that call for a snap.

@@ -17,7 +17,7 @@ public:
 private:
     engine::Routine ToastEnded();
 
-    engine::RoutineHandle coroutineToastEnded;
+    engine::Fresh<engine::RoutineHandle> coroutineToastEnded;
 };
 
 }  // namespace Olvane::Content

@@ -45,7 +45,7 @@ void AudioSource::PlayOneShot(AudioClipPtr shot, float volumeScale) {
 }
 
 void AudioSource::Stop() {
-    sounds.clear();
+    sounds->clear();
     paused = false;
 }
 
@@ -60,9 +60,9 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::Update() {
-    if (paused || sounds.empty()) return;
-    for (Sound& sound : sounds) sound.played += Time::UnscaledDeltaTime() * (sound.played < 0 ? 1 : std::abs(pitch));
-    std::erase_if(sounds, [this](const Sound& sound) {
+    if (paused || sounds->empty()) return;
+    for (Sound& sound : *sounds) sound.played += Time::UnscaledDeltaTime() * (sound.played < 0 ? 1 : std::abs(pitch));
+    std::erase_if(*sounds, [this](const Sound& sound) {
         return (sound.isOneShot || !loop) && sound.played >= sound.clip->Length();
     });
     Apply();
@@ -75,12 +75,12 @@ void AudioSource::OnApplicationPause(bool isPaused) {
 
 void AudioSource::Begin(Sound sound) {
     if (!sound.clip || !IsActiveAndEnabled()) return;
-    sounds.push_back(std::move(sound));
+    sounds->push_back(std::move(sound));
     Apply();
 }
 
 void AudioSource::StopClip() {
-    std::erase_if(sounds, [](const Sound& sound) { return !sound.isOneShot; });
+    std::erase_if(*sounds, [](const Sound& sound) { return !sound.isOneShot; });
 }
 
 float AudioSource::DistanceGain(float distance) const {
@@ -90,11 +90,11 @@ float AudioSource::DistanceGain(float distance) const {
 }
 
 void AudioSource::Apply() {
-    if (sounds.empty()) return;
+    if (sounds->empty()) return;
     const auto& listener = Static<Ref<AudioListener>>();
     const Vector3 offset = GetTransform().Position() - (listener ? listener->GetTransform().Position() : Vector3());
     const float gain = mute ? 0 : volume * Lerp(1.0F, DistanceGain(Length(offset)), spatialBlend);
-    for (Sound& sound : sounds) {
+    for (Sound& sound : *sounds) {
         if (sound.played < 0) continue;
         // Music that began before the speakers were open starts over; a short sound is simply missed.
         if (sound.voice && loop && !sound.isOneShot && sound.voice->IsOutdated()) sound.voice.reset();

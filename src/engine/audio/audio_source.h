@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/mixer.h"
+#include "engine/base/fresh.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -27,23 +28,6 @@ public:
     // Kept for mixers that can use them; the desktop's does not.
     float dopplerLevel = 1, spread = 0;
     int priority = 128;
-
-    AudioSource() = default;
-    // With the same settings and clip. The copy plays nothing.
-    AudioSource(const AudioSource& other)
-        : Component(other),
-          spatialBlend(other.spatialBlend),
-          rolloffMode(other.rolloffMode),
-          minDistance(other.minDistance),
-          maxDistance(other.maxDistance),
-          dopplerLevel(other.dopplerLevel),
-          spread(other.spread),
-          priority(other.priority),
-          clip(other.clip),
-          volume(other.volume),
-          pitch(other.pitch),
-          mute(other.mute),
-          loop(other.loop) {}
 
     const AudioClipPtr& Clip() const { return clip; }
     // Stops what was playing.
@@ -69,7 +53,7 @@ public:
     void UnPause();
 
     // Its clip or a one-shot.
-    bool IsPlaying() const { return !paused && !sounds.empty(); }
+    bool IsPlaying() const { return !paused && !sounds->empty(); }
 
 protected:
     void Update() override;
@@ -90,10 +74,13 @@ private:
     void StopClip();
     void Apply();
 
+    // A copy has the same settings and clip, and plays nothing.
     AudioClipPtr clip;
-    std::vector<Sound> sounds;
     float volume = 1, pitch = 1;
-    bool mute = false, loop = false, paused = false, appPaused = false;
+    bool mute = false, loop = false;
+    bool appPaused = false;  // the app's, not the source's
+    Fresh<std::vector<Sound>> sounds;
+    Fresh<bool> paused;
 };
 
 }  // namespace engine

@@ -30,12 +30,13 @@ private:
 
 [[noreturn]] void ThrowEmptyRef(const std::type_info& pointerType);
 
-// While an object is copied, each Ref that copying its components makes is shown to the watch, which may later turn it
-// towards the copy of its target.
+// While an object is copied, each Ref that is made as its components are copied is shown to the watch, however it
+// got its value, so that once they are whole the Refs that lead into the original can be turned towards the copy.
 class RefCopyWatch {
 public:
     using Retarget = void (*)(void* ref, const RefCopyWatch& watch);
-    // Where an original and its copy begin. Empty for a target that has no copy.
+    // Where an original and its copy begin. With no `alive`, the target is not part of the original; with no `copy`,
+    // it is a part that the copy left out, and `alive` reads as destroyed.
     struct Counterpart {
         const void* original = nullptr;
         void* copy = nullptr;
@@ -57,9 +58,9 @@ protected:
 template <class T>
 class Ref {
 public:
-    Ref() = default;
-    Ref(std::nullptr_t) {}
-    Ref(T* target) : target(target), alive(target ? target->Liveness() : nullptr) {}
+    Ref() { ShowToWatch(); }
+    Ref(std::nullptr_t) : Ref() {}
+    Ref(T* target) : target(target), alive(target ? target->Liveness() : nullptr) { ShowToWatch(); }
     Ref(T& target) : Ref(&target) {}
     Ref(const Ref& other) : target(other.target), alive(other.alive) { ShowToWatch(); }
     Ref(Ref&& other) noexcept : target(other.target), alive(std::move(other.alive)) { ShowToWatch(); }
@@ -94,7 +95,12 @@ private:
         Ref& self = *static_cast<Ref*>(ref);
         if (!self.alive) return;
         RefCopyWatch::Counterpart counterpart = watch.CounterpartOf(self.alive.get());
-        if (!counterpart.copy) return;
+        if (!counterpart.alive) return;
+        if (!counterpart.copy) {
+            self.target = nullptr;
+            self.alive = std::move(counterpart.alive);
+            return;
+        }
         const auto offset = reinterpret_cast<const char*>(self.target) - static_cast<const char*>(counterpart.original);
         self.target = reinterpret_cast<T*>(static_cast<char*>(counterpart.copy) + offset);
         self.alive = std::move(counterpart.alive);

@@ -18,7 +18,8 @@ std::vector<Drawable*> Drawable::Sorted() {
 
 void Drawable::Sorted(std::vector<Drawable*>& sorted) {
     sorted = Static<Drawables>().enabled;
-    std::ranges::sort(sorted, {}, [](Drawable* d) { return std::tuple(d->sortingLayer, d->sortingOrder, d->arrival); });
+    std::ranges::sort(sorted, {},
+                      [](Drawable* d) { return std::tuple(d->sortingLayer, d->sortingOrder, *d->arrival); });
 }
 
 void Drawable::OnEnable() {

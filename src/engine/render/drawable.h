@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/base/fresh.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 
@@ -18,11 +19,6 @@ class Drawable : public Component {
 public:
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
-
-    Drawable() = default;
-    // A copy arrives when it is first enabled.
-    Drawable(const Drawable& other)
-        : Component(other), sortingLayer(other.sortingLayer), sortingOrder(other.sortingOrder) {}
 
     // Those that are active and enabled, from back to front.
     static std::vector<Drawable*> Sorted();
@@ -40,7 +36,7 @@ protected:
     void OnDisable() override;
 
 private:
-    std::uint64_t arrival = 0;
+    Fresh<std::uint64_t> arrival;  // a copy arrives when it is first enabled
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/event.h"
+#include "engine/base/fresh.h"
 #include "engine/base/ref.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
@@ -17,7 +18,7 @@ public:
     Component() = default;
     Component& operator=(const Component&) = delete;
 
-    GameObject& Object() const { return *object; }
+    GameObject& Object() const { return **object; }
     Transform& GetTransform() const { return object->GetTransform(); }
     template <class T>
     T* GetComponent() const {
@@ -45,8 +46,9 @@ public:
 
 protected:
     // For copying an object: the copy has this one's fields and is enabled alike, but has no object and no hook has
-    // run on it. A component whose fields cannot all be copied as they are defines its own.
-    Component(const Component& other) : Tracked(other), enabled(other.enabled) {}
+    // run on it. A field that the copy must not share, such as a routine's handle, is a Fresh one, so that a component
+    // needs no copy constructor of its own.
+    Component(const Component&) = default;
 
     // The first time the object is active in the hierarchy, and never before its builder has finished.
     virtual void Awake() {}
@@ -67,10 +69,24 @@ private:
     friend class World;
     friend class GameObject;
 
-    GameObject* object = nullptr;
-    ComponentCopier copier = nullptr;
-    std::uint64_t buildOrder = 0;
-    bool enabled = true, built = false, awake = false, running = false, started = false, dying = false;
+    bool enabled = true;
+    Fresh<GameObject*> object;
+    Fresh<ComponentCopier> copier;
+    Fresh<std::uint64_t> buildOrder;
+    Fresh<bool> built, awake, running, started, dying;
+};
+
+// A base for a component that a copy of its object leaves out, with an error. A field that cannot be copied leaves its
+// component out by itself when the language can tell, as with a std::unique_ptr or a std::optional of one; held in a
+// container or a std::function it cannot be told, and its component derives from this, or holds it as a Fresh one.
+class NotCopied {
+public:
+    NotCopied() = default;
+    NotCopied(const NotCopied&) = delete;
+    NotCopied& operator=(const NotCopied&) = delete;
+
+protected:
+    ~NotCopied() = default;
 };
 
 }  // namespace engine

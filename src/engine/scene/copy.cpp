@@ -16,6 +16,10 @@ public:
         counterparts[original.Liveness().get()] = {dynamic_cast<const void*>(&original), dynamic_cast<void*>(&copy),
                                                    copy.Liveness()};
     }
+    // A Ref to a part that the copy leaves out reads in the copy as destroyed.
+    void LeaveOut(const Tracked& original) {
+        counterparts[original.Liveness().get()] = {dynamic_cast<const void*>(&original), nullptr, leftOut};
+    }
 
     std::unique_ptr<Component> Copy(ComponentCopier copier, const Component& original) {
         RefCopyWatch* const outer = std::exchange(current, this);
@@ -40,6 +44,7 @@ public:
 private:
     std::unordered_map<const void*, Counterpart> counterparts;  // by the identity of the original
     std::unordered_map<void*, Retarget> refs;
+    std::shared_ptr<const bool> leftOut = std::make_shared<const bool>(false);
 };
 
 }  // namespace
@@ -54,48 +59,48 @@ GameObject& World::Copy(const GameObject& original, Transform* parent) {
     if (parent && !parent->IsAlive()) ThrowEmptyRef(typeid(parent));
     std::vector<Node> tree{{&original, 0}};
     for (std::size_t i = 0; i < tree.size(); ++i) {
-        for (const Transform* child : tree[i].original->transform->children) tree.push_back({&child->Object(), i});
+        for (const Transform* child : tree[i].original->transform->Children()) tree.push_back({&child->Object(), i});
     }
 
+    // Made first, so that a failure later has something to destroy.
+    tree.front().copy = &NewObject(original.name, parent ? &parent->Object() : nullptr);
     Retargeting retargeting;
     Build(nullptr, [&] {
-        for (std::size_t i = 0; i < tree.size(); ++i) {
-            const GameObject& from = *tree[i].original;
-            GameObject* const above = i == 0 ? (parent ? &parent->Object() : nullptr) : tree[tree[i].parent].copy;
-            GameObject& to = *(tree[i].copy = &NewObject(from.name, above));
-            to.tag = from.tag;
-            to.layer = from.layer;
-            to.activeSelf = from.activeSelf;
-            to.activeInHierarchy = from.activeSelf && (!above || above->activeInHierarchy);
-            to.origin = from.origin;
-
-            const Transform& place = *from.transform;
-            Transform& copiedPlace = *to.transform;
-            copiedPlace.anchorMin = place.anchorMin;
-            copiedPlace.anchorMax = place.anchorMax;
-            copiedPlace.pivot = place.pivot;
-            copiedPlace.anchoredPosition = place.anchoredPosition;
-            copiedPlace.sizeDelta = place.sizeDelta;
-            copiedPlace.depth = place.depth;
-            copiedPlace.localRotation = place.localRotation;
-            copiedPlace.localScale = place.localScale;
-            copiedPlace.Invalidate();
-
-            retargeting.Pair(from, to);
-            retargeting.Pair(place, copiedPlace);
-        }
-        for (const Node& node : tree) {
-            for (const Component* component : node.original->components) {
-                if (!component->copier) {
-                    Log::Error(Format("'{}' is copied without its {}, which cannot be copied", node.original->name,
-                                      FullTypeName(typeid(*component))));
-                    continue;
-                }
-                Component& copy = node.copy->Attach(retargeting.Copy(component->copier, *component), component->copier);
-                retargeting.Pair(*component, copy);
+        try {
+            for (std::size_t i = 0; i < tree.size(); ++i) {
+                const GameObject& from = *tree[i].original;
+                if (i > 0) tree[i].copy = &NewObject(from.name, tree[tree[i].parent].copy);
+                GameObject& to = *tree[i].copy;
+                GameObject* const above = to.Parent();
+                to.tag = from.tag;
+                to.layer = from.layer;
+                to.activeSelf = from.activeSelf;
+                to.activeInHierarchy = from.activeSelf && (!above || above->activeInHierarchy);
+                to.origin = from.origin;
+                *to.transform = *from.transform;
+                to.transform->Invalidate();
+                retargeting.Pair(from, to);
+                retargeting.Pair(*from.transform, *to.transform);
             }
+            for (const Node& node : tree) {
+                for (const Component* component : node.original->components) {
+                    if (!component->copier) {
+                        Log::Error(Format("'{}' is copied without its {}, which cannot be copied", node.original->name,
+                                          FullTypeName(typeid(*component))));
+                        retargeting.LeaveOut(*component);
+                        continue;
+                    }
+                    Component& copy =
+                        node.copy->Attach(retargeting.Copy(component->copier, *component), component->copier);
+                    retargeting.Pair(*component, copy);
+                }
+            }
+            retargeting.RetargetAll();
+        } catch (...) {
+            // No part of a copy that failed may be seen: what was made goes before it wakes.
+            LogCurrentException();
+            DestroyNow(*tree.front().copy);
         }
-        retargeting.RetargetAll();
     });
     return *tree.front().copy;
 }

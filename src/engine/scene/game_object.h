@@ -135,9 +135,11 @@ private:
 };
 
 // A copy of the object as it stands: its children, their names, layers, activity and transforms, and their components
-// with every field. A Ref held in the copy that leads into the original leads to the matching part of the copy; any
-// other stays. The copy wakes once it is whole. Listeners of the components' events are not copied, and a component
-// that cannot be copied is left out with an error.
+// with every field but the Fresh ones. Every Ref held in the copy that leads into the original leads to the matching
+// part of the copy, whatever a copy constructor did, or reads as destroyed if that part was left out; any other stays.
+// Raw pointers stay as they are. The copy wakes once it is whole. Listeners of the components' events are not copied,
+// and a component that cannot be copied is left out with an error. If copying throws, the exception is logged and
+// what was made is destroyed before it wakes: the object returned is then already destroyed.
 GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
 
 // At the end of the frame, with its children.

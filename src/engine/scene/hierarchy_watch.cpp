@@ -7,7 +7,7 @@ namespace engine {
 
 bool HierarchyWatch::Changed() {
     const std::uint64_t now = Static<World>().HierarchyVersion();
-    return std::exchange(seen, now) != now;
+    return std::exchange(*seen, now) != now;
 }
 
 }  // namespace engine

@@ -32,7 +32,8 @@ public:
 
 struct RunningRoutine;
 
-// Names a started routine. An empty handle, and one whose routine has ended, is safe to stop and to wait for.
+// Names a started routine. An empty handle, and one whose routine has ended, is safe to stop and to wait for. A
+// component keeps one in a Fresh field, as a copy of the component has none of its routines.
 class RoutineHandle {
 public:
     RoutineHandle() = default;

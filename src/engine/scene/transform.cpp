@@ -25,20 +25,20 @@ Transform& Transform::Root() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent) return;
     if (newParent && newParent->IsChildOf(*this))
-        throw std::logic_error("'" + object.Name() + "' cannot contain itself");
+        throw std::logic_error("'" + object->Name() + "' cannot contain itself");
     const Vector3 position = Position(), scale = LossyScale();
     const Quaternion rotation = Rotation();
     const Vector2 size = Size();
 
     auto& world = Static<World>();
-    world.Move(object, newParent, &object.GetScene());
+    world.Move(**object, newParent, &object->GetScene());
     if (worldPositionStays) {
         SetSize(size);
         SetPosition(position);
         SetRotation(rotation);
         SetLocalScale(parent ? DivideOr(scale, parent->LossyScale(), localScale) : scale);
     }
-    world.Refresh(object);
+    world.Refresh(**object);
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -47,15 +47,15 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 Transform* Transform::Find(std::string_view path) const {
     const auto slash = path.find('/');
-    for (Transform* child : children) {
-        if (child->object.Name() != path.substr(0, slash)) continue;
+    for (Transform* child : *children) {
+        if (child->object->Name() != path.substr(0, slash)) continue;
         if (Transform* found = slash == path.npos ? child : child->Find(path.substr(slash + 1))) return found;
     }
     return nullptr;
 }
 
 std::vector<Transform*>& Transform::Siblings() const {
-    return parent ? parent->children : object.scene->roots;
+    return parent ? *parent->children : object->scene->roots;
 }
 
 int Transform::SiblingIndex() const {
@@ -151,18 +151,18 @@ Transform& Transform::Stretch(Vector2 minAnchor, Vector2 maxAnchor, Sides margin
 void Transform::Invalidate() {
     if (stale) return;
     stale = true;
-    for (Transform* child : children) child->Invalidate();
+    for (Transform* child : *children) child->Invalidate();
 }
 
 const Transform::Placement& Transform::Placed() const {
     if (!stale) return placement;
     const Placement above = parent ? parent->Placed() : Placement{};
     const auto inWorld = [&above](Vector3 v) { return above.xAxis * v.x + above.yAxis * v.y + above.zAxis * v.z; };
-    placement.size = (anchorMax - anchorMin) * above.size + sizeDelta;
-    placement.origin = above.origin + inWorld(LocalPosition());
-    placement.xAxis = inWorld(localRotation * Vector3(localScale.x, 0, 0));
-    placement.yAxis = inWorld(localRotation * Vector3(0, localScale.y, 0));
-    placement.zAxis = inWorld(localRotation * Vector3(0, 0, localScale.z));
+    placement->size = (anchorMax - anchorMin) * above.size + sizeDelta;
+    placement->origin = above.origin + inWorld(LocalPosition());
+    placement->xAxis = inWorld(localRotation * Vector3(localScale.x, 0, 0));
+    placement->yAxis = inWorld(localRotation * Vector3(0, localScale.y, 0));
+    placement->zAxis = inWorld(localRotation * Vector3(0, 0, localScale.z));
     stale = false;
     return placement;
 }

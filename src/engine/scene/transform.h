@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/fresh.h"
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
 
@@ -15,9 +16,8 @@ class GameObject;
 class Transform : public Tracked {
 public:
     Transform(const Transform&) = delete;
-    Transform& operator=(const Transform&) = delete;
 
-    GameObject& Object() const { return object; }
+    GameObject& Object() const { return **object; }
 
     Transform* Parent() const { return parent; }
     Transform& Root();
@@ -26,8 +26,8 @@ public:
     // True for itself too.
     bool IsChildOf(const Transform& ancestor) const;
     const std::vector<Transform*>& Children() const { return children; }
-    int ChildCount() const { return static_cast<int>(children.size()); }
-    Transform& GetChild(int index) const { return *children.at(index); }
+    int ChildCount() const { return static_cast<int>(children->size()); }
+    Transform& GetChild(int index) const { return *children->at(index); }
     // A child by name, active or not; "a/b" goes deeper.
     Transform* Find(std::string_view path) const;
 
@@ -106,7 +106,10 @@ private:
         Vector3 origin, xAxis{1, 0, 0}, yAxis{0, 1, 0}, zAxis{0, 0, 1};
     };
 
-    explicit Transform(GameObject& object) : object(object) {}
+    explicit Transform(GameObject& object) : object(&object) {}
+    // For copying an object: the copy takes the rectangle, the place and the rotation and scale, and stays where it is
+    // in the hierarchy.
+    Transform& operator=(const Transform&) = default;
 
     template <class T>
     void Change(T& field, const T& value) {
@@ -120,15 +123,15 @@ private:
     Vector2 AnchorPoint() const;
     std::vector<Transform*>& Siblings() const;
 
-    GameObject& object;
-    Transform* parent = nullptr;
-    std::vector<Transform*> children;
+    Fresh<GameObject*> object;
+    Fresh<Transform*> parent;
+    Fresh<std::vector<Transform*>> children;
     Vector2 anchorMin{0.5F}, anchorMax{0.5F}, pivot{0.5F}, anchoredPosition, sizeDelta;
     float depth = 0;
     Quaternion localRotation;
     Vector3 localScale{1};
-    mutable Placement placement;
-    mutable bool stale = true;  // whenever it is set, it is set on all below too
+    mutable Fresh<Placement> placement;
+    mutable Fresh<bool> stale = true;  // whenever it is set, it is set on all below too
 };
 
 using RectTransform = Transform;

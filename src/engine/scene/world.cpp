@@ -95,14 +95,14 @@ void World::SpreadActivity(GameObject& object, std::vector<Ref<Component>>& affe
         if (!active && component->awake) component->StopAllCoroutines();
         affected.emplace_back(component);
     }
-    for (Transform* child : object.transform->children) SpreadActivity(child->Object(), affected);
+    for (Transform* child : *object.transform->children) SpreadActivity(child->Object(), affected);
 }
 
 void World::Refresh(GameObject& object) {
     // The whole tree changes before any hook runs, so that each hook sees the new state.
     std::vector<Ref<Component>> affected;
     SpreadActivity(object, affected);
-    std::ranges::sort(affected, {}, [](const auto& component) { return component->buildOrder; });
+    std::ranges::sort(affected, {}, [](const auto& component) { return *component->buildOrder; });
     for (const auto& component : affected) {
         if (component) Refresh(*component);
     }
@@ -158,7 +158,7 @@ void World::RunStart() {
     while (!unstarted.empty()) {
         auto due = std::exchange(unstarted, {});
         std::erase_if(due, [](const auto& component) { return !component; });
-        std::ranges::sort(due, {}, [](const auto& component) { return component->buildOrder; });
+        std::ranges::sort(due, {}, [](const auto& component) { return *component->buildOrder; });
         for (const auto& component : due) {
             if (!component || !component->running || std::exchange(component->started, true)) continue;
             RunLogged([&] { component->Start(); });

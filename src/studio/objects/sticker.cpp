@@ -18,7 +18,7 @@ void Sticker::SetIndex(int value) {
 }
 
 void Sticker::LoadInGameImage() {
-    animation.Stop();
+    animation->Stop();
     sprites = StudioSpriteContainer::Instance()->GetStickerSprites(index);
     ShowSprite(*stickerImage, sprites.empty() ? nullptr : sprites.front());
     if (!sprites.empty()) SetInGameImageNativeSize();
@@ -34,7 +34,7 @@ void Sticker::SetInGameImageNativeSize() {
 }
 
 void Sticker::SetLoadImageNativeSize() {
-    animation.Stop();
+    animation->Stop();
     nativeSizeImage->SetNativeSize();
     raycastedRectTransform->SetSize(stickerImage->GetTransform().Size());
 }

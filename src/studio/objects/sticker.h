@@ -38,7 +38,7 @@ private:
 
     std::vector<engine::SpritePtr> sprites;
     int index = 0;
-    engine::RoutineHandle animation;
+    engine::Fresh<engine::RoutineHandle> animation;
 };
 
 }  // namespace GameStudio
