@@ -29,8 +29,9 @@ public:
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
-    // Far more than a screen's worth of text needs: about 40 pages of fields or 20 of pictures, in bytes.
-    std::size_t ceiling = 24 << 20;
+    // In bytes: more than a screen's worth of text needs, which a bubble of 100 new emoji among the menus' letters
+    // keeps well under. That is about 28 pages of fields (2,200 Han characters) or 12 of pictures (190 emoji).
+    std::size_t ceiling = 16 << 20;
 
     // Draws those that are new, on several threads, and marks all of them as used.
     void Prepare(const std::vector<Key>& glyphs);

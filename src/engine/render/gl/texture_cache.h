@@ -30,7 +30,8 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    std::size_t budget = 32 << 20;  // bytes
+    // In bytes, for what is no longer shown: enough to go back to a list without decoding its pictures again.
+    std::size_t budget = 16 << 20;
 
     // Brings the batches' textures up to date on the device, and says for how many it did. For a single picture, which
     // may need far more than the budget, that is only the first few megabytes' worth. Each call begins a frame, unless
