@@ -35,10 +35,63 @@ struct ManagerStatics {
     bool EnablePauseAd = false;
     engine::WallTime _prvTime{};  // when the rate window opened
     int _adCounter = 0;           // requests in it since the one that opened it
+    // Refused because the back end held another interstitial; answered with that one.
+    std::shared_ptr<AdManager::GatedInterstitial> waiting;
 };
 
 ManagerStatics& State() {
     return engine::Static<ManagerStatics>();
+}
+
+// What the back end did with a request.
+enum class Handed { Taken, Behind, Refused };
+}  // namespace
+
+struct AdManager::GatedInterstitial {
+    std::string placement;
+    engine::Action callback;  // empty once answered
+    // Its answer, while the back end holds it.
+    std::weak_ptr<InterstitialCallback> inBackEnd;
+};
+
+namespace {
+void AnswerGated(AdManager::GatedInterstitial& request, bool shown) {
+    const auto callback = std::exchange(request.callback, nullptr);
+    if (!callback) return;
+    if (shown) {
+        SendFunnel(Funnel::ADFN_ISC_E);
+        AnalyticsSender::AdsInterstitialEvent().Show(request.placement);
+    } else {
+        AnalyticsSender::AdsInterstitialEvent().FailedToShow(request.placement, EErrorFromType::Unknown, 0, "");
+    }
+    callback();
+}
+
+void AnswerWaiting() {
+    if (const auto waiting = std::exchange(State().waiting, nullptr)) AnswerGated(*waiting, false);
+}
+
+// The back end refuses a request while it holds another, and then gives no answer. Each answer that it gives also
+// answers the request waiting behind it.
+Handed Hand(Adapter::IAdapter& adapter, AdManager::InterstitialCallback callback, std::string placement,
+            bool waitUntilLoaded, std::weak_ptr<AdManager::InterstitialCallback>* inBackEnd = nullptr) {
+    if (!callback) {
+        adapter.ShowInterstitial(nullptr, std::move(placement), waitUntilLoaded, kInterstitialWait);
+        return Handed::Taken;
+    }
+    const bool behind = adapter.IsInterstitialPending();
+    const auto answer = std::make_shared<AdManager::InterstitialCallback>(std::move(callback));
+    adapter.ShowInterstitial(
+        [answer](bool shown) {
+            AnswerOnce(*answer, shown);
+            AnswerWaiting();
+        },
+        std::move(placement), waitUntilLoaded, kInterstitialWait);
+    if (!*answer) return Handed::Taken;
+    if (behind) return Handed::Behind;
+    if (!adapter.IsInterstitialPending()) return Handed::Refused;
+    if (inBackEnd) *inBackEnd = answer;
+    return Handed::Taken;
 }
 
 bool Refuse(const std::string& reason) {
@@ -49,8 +102,8 @@ bool Refuse(const std::string& reason) {
 bool CheckRateWindow() {
     auto parts = Util::CollectionExtensions::ToStringList(GetRemoteConfigValue(RemoteConfig::IS_N_SECSHOW), ';');
     parts.resize(2);
-    const int seconds = RemoteConfig::IntValue(parts[0]);
-    const int furtherRequests = RemoteConfig::IntValue(parts[1]);
+    const int seconds = RemoteConfig::InvariantIntValue(parts[0]);
+    const int furtherRequests = RemoteConfig::InvariantIntValue(parts[1]);
 
     if (SecondsSince(State()._prvTime) > seconds) {
         State()._prvTime = Time::Now();
@@ -118,8 +171,7 @@ bool AdManager::IsInterstitialReady() {
 void AdManager::ShowInterstitial(InterstitialCallback callback, std::string interstitialPlacement, bool waitUntilLoaded,
                                  float /*timeOut*/) {
     if (auto* adapter = Available()) {
-        adapter->ShowInterstitial(std::move(callback), std::move(interstitialPlacement), waitUntilLoaded,
-                                  kInterstitialWait);
+        Hand(*adapter, std::move(callback), std::move(interstitialPlacement), waitUntilLoaded);
     } else if (callback) {
         callback(false);
     }
@@ -135,6 +187,8 @@ void AdManager::Cancel_Interstitial() {
 
 void AdManager::HideInterstitial() {
     if (auto* adapter = Backend()) adapter->HideInterstitial();
+    // What waited behind the dropped request has nothing left to wait for.
+    AnswerWaiting();
 }
 
 void AdManager::LoadBanner(BannerPosiiton position) {
@@ -149,30 +203,54 @@ void AdManager::HideBanner() {
     if (auto* adapter = Backend()) adapter->HideBanner();
 }
 
-void AdManager::ShowInterstitialByCondition(engine::Action callback, std::string placement) {
+std::weak_ptr<AdManager::GatedInterstitial> AdManager::ShowInterstitialByCondition(engine::Action callback,
+                                                                                   std::string placement) {
     if (!callback) callback = [] {};
     SendFunnel(Funnel::ADFN_ISC_S);
-    if (!Available()) return callback();
+    auto* adapter = Available();
+    if (!adapter) {
+        callback();
+        return {};
+    }
     SendFunnel(Funnel::ADFN_ISC_1_CHECK);
     if (placement.empty()) placement = "levelend";
 
     if (!CheckInterstitial(Core::User::Stage())) {
         if (!IsInterstitialReady()) LoadInterstitial();
-        return callback();
+        callback();
+        return {};
     }
 
     AnalyticsSender::AdsInterstitialEvent().Start(placement);
     SendFunnel(Funnel::ADFN_ISC_6_TRY);
-    const auto answer = [callback, placement](bool shown) {
-        if (shown) {
-            SendFunnel(Funnel::ADFN_ISC_E);
-            AnalyticsSender::AdsInterstitialEvent().Show(placement);
-        } else {
-            AnalyticsSender::AdsInterstitialEvent().FailedToShow(placement, EErrorFromType::Unknown, 0, "");
-        }
-        callback();
-    };
-    ShowInterstitial(answer, placement, true, kInterstitialWait);
+    const auto request = std::make_shared<GatedInterstitial>();
+    request->placement = placement;
+    request->callback = std::move(callback);
+    const auto answer = [request](bool shown) { AnswerGated(*request, shown); };
+    switch (Hand(*adapter, answer, std::move(placement), true, &request->inBackEnd)) {
+        case Handed::Taken: break;
+        case Handed::Behind:
+            if (const auto older = std::exchange(State().waiting, request)) AnswerGated(*older, false);
+            break;
+        case Handed::Refused: AnswerGated(*request, false); break;
+    }
+    return request;
+}
+
+void AdManager::GiveUpInterstitial(const std::weak_ptr<GatedInterstitial>& gated) {
+    const auto request = gated.lock();
+    if (!request || !request->callback) return;
+    if (State().waiting == request) {
+        State().waiting = nullptr;
+    } else if (const auto answer = request->inBackEnd.lock(); answer && *answer) {
+        if (Backend() && Backend()->IsInterstitialOnScreen()) return;
+        engine::Log::WarningOnce("AdManager.GiveUpInterstitial",
+                                 "[AdManager.GiveUpInterstitial] The ad service never answered an interstitial "
+                                 "request; it is given up as not shown");
+        // Answers it, and the request waiting behind it.
+        CancelInterstitial();
+    }
+    AnswerGated(*request, false);
 }
 
 bool AdManager::CheckInterstitial(int stage) {

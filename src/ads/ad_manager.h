@@ -51,8 +51,15 @@ public:
     static void ShowBanner();
     static void HideBanner();
 
-    // The callback runs when the ad has closed or failed, or at once when the gate refuses.
-    static void ShowInterstitialByCondition(engine::Action callback, std::string placement);
+    // A gated request, until it is answered.
+    struct GatedInterstitial;
+
+    // The callback runs when the ad has closed or failed, or at once when the gate refuses. While the back end holds
+    // another interstitial, the newest of these requests waits for that one's answer and is then answered as no ad,
+    // and an older one waiting is answered at once.
+    static std::weak_ptr<GatedInterstitial> ShowInterstitialByCondition(engine::Action callback, std::string placement);
+    // Answers the request as no ad and takes it out of the back end, unless its ad is on screen: the close answers it.
+    static void GiveUpInterstitial(const std::weak_ptr<GatedInterstitial>& request);
     // The gate. A request that gets as far as the rate window counts in it, passed or not.
     static bool CheckInterstitial(int stage);
 

@@ -41,10 +41,12 @@ struct BannerStatics {
     EBannerPosition BannerPositionEnum = EBannerPosition::Bottom;
 };
 
-// One request of a screen. Whatever answers it first, the ad layer, its guard or a newer request, answers it alone.
+// One request of a screen. Whatever answers its caller first, the ad layer, its guard or a newer request, answers it
+// alone. Its guard runs until the ad layer has answered, since the layer may still hold its ad after a newer request.
 struct InterstitialRequest {
     engine::Action _doneCallback;
     engine::RoutineHandle _coTimeOut;
+    std::weak_ptr<AdManager::GatedInterstitial> gated;
 };
 
 struct InterstitialStatics {
@@ -63,20 +65,25 @@ bool IsCheatOn(std::string_view key) {
 }
 
 // Lets go of the request before it calls back, so that the callback may ask again.
-void AnswerInterstitial(InterstitialRequest& request) {
+void AnswerCaller(InterstitialRequest& request) {
     auto& statics = Static<InterstitialStatics>();
     if (statics.pending.get() == &request) statics.pending = nullptr;
-    Core::App::ReleaseCoroutine(request._coTimeOut);
     AnswerOnce(request._doneCallback);
+}
+
+// The ad layer's answer, which ends the request.
+void AnswerInterstitial(InterstitialRequest& request) {
+    Core::App::ReleaseCoroutine(request._coTimeOut);
+    AnswerCaller(request);
 }
 
 void GiveUpOnInterstitial(const std::weak_ptr<InterstitialRequest>& waiting) {
     const auto request = waiting.lock();
     if (!request) return;
     request->_coTimeOut = {};  // it is this routine, which ends here
-    // An ad that never reports back would hold the back end and leave every later request unanswered. The back end
+    // An ad that never reports back would hold the back end and leave every later request unanswered. The manager
     // answers it as not shown, which may already answer this request.
-    AdManager::CancelInterstitial();
+    AdManager::GiveUpInterstitial(request->gated);
     AnswerInterstitial(*request);
 }
 }  // namespace
@@ -145,17 +152,18 @@ void AdsHelper::Interstitial::_ShowInterstitial(const std::string& placement, en
 
     engine::Resources::UnloadUnused();
     AnalyticsSender::AdsInterstitialEvent().Prompt(placement);
-    // The one it replaces is over for its caller: no ad.
-    if (const auto replaced = Static<InterstitialStatics>().pending) AnswerInterstitial(*replaced);
     const auto request = std::make_shared<InterstitialRequest>();
     request->_doneCallback = std::move(doneCallback);
-    Static<InterstitialStatics>().pending = request;
+    // The one it replaces is over for its caller: no ad. Its ad, if any, stays with the ad layer and its guard.
+    if (const auto replaced = std::exchange(Static<InterstitialStatics>().pending, request)) AnswerCaller(*replaced);
+    // That caller may have asked again, which replaced this request in turn.
+    if (Static<InterstitialStatics>().pending != request) return trace("End.");
     // Without an app object there is no ad manager either, and the answer comes at once.
     if (Core::App::singleton()) {
         request->_coTimeOut = Varnolt::Ads::CallAfter(
             kGuardSeconds, [waiting = std::weak_ptr(request)] { GiveUpOnInterstitial(waiting); });
     }
-    AdManager::ShowInterstitialByCondition([request] { AnswerInterstitial(*request); }, placement);
+    request->gated = AdManager::ShowInterstitialByCondition([request] { AnswerInterstitial(*request); }, placement);
     trace("End.");
 }
 

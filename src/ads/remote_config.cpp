@@ -10,11 +10,11 @@ std::string GetRemoteConfigValue(std::string_view key) {
 }
 
 int GetRemoteConfigInt(std::string_view key) {
-    return Statics::RemoteConfig::IntValue(GetRemoteConfigValue(key));
+    return Statics::RemoteConfig::InvariantIntValue(GetRemoteConfigValue(key));
 }
 
 double GetRemoteConfigDouble(std::string_view key) {
-    return Statics::RemoteConfig::DoubleValue(GetRemoteConfigValue(key));
+    return Statics::RemoteConfig::InvariantDoubleValue(GetRemoteConfigValue(key));
 }
 
 }  // namespace Varnolt::Tidepost::Common::StringExtension

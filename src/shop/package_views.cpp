@@ -4,6 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/format.h"
 
+using engine::Format;
 using engine::Resources;
 
 void Order::Awake() {
@@ -22,18 +23,10 @@ void UpperContainer::SetUpperImageColor(const ProductData& productData) {
 }
 
 void UpperContainer::SetProductTitleImage(const ProductData& productData) {
-    for (const auto& image : titleImage) image->Object().SetActive(false);
-    translatedTitleImage->Object().SetActive(false);
-    const int place = productData.order == 0 || productData.order == 1 ? productData.order : 2;
-    const LanguageType language = LanguageManager::Language();
-    if (language == LanguageType::korean) titleImage[place]->Object().SetActive(true);
-    if (language == LanguageType::english) titleImage[kPackageCount + place]->Object().SetActive(true);
-    if (language == LanguageType::korean || language == LanguageType::english) return;
-
     auto title = Resources::LoadSprite(
-        engine::Format("Shop/shop_title_{}_{}", productData.productKey, engine::EnumName(language)));
-    translatedTitleImage->Object().SetActive(title != nullptr);
-    translatedTitleImage->SetSprite(std::move(title));
+        Format("Shop/shop_title_{}_{}", productData.productKey, engine::EnumName(LanguageManager::Language())));
+    titleImage->Object().SetActive(title != nullptr);
+    titleImage->SetSprite(std::move(title));
 }
 
 void UnderContainer::SetProductImageSetting(const ProductData& productData) {

@@ -34,14 +34,13 @@ public:
 class UpperContainer : public engine::Component {
 public:
     engine::Ref<engine::Image> upperImage;
-    std::array<engine::Ref<engine::Image>, 2 * std::size_t{kPackageCount}> titleImage;  // Korean, then English
-    // The other languages' titles: "Shop/shop_title_" + the package's key + "_" + the language's name.
-    engine::Ref<engine::Image> translatedTitleImage;
+    // Shows "Shop/shop_title_" + the package's key + "_" + the language's name.
+    engine::Ref<engine::Image> titleImage;
     engine::Ref<engine::Text> productComponent_Text;
 
     // Sets the title image and the contents text too.
     void SetUpperImageColor(const ProductData& productData);
-    // A language without a picture of that name shows none.
+    // A package without a picture of that name in the language shows none.
     void SetProductTitleImage(const ProductData& productData);
 };
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <regex>
 #include <set>
 
 #include "ads/ad_manager.h"
@@ -49,6 +50,7 @@ public:
     }
     void FailLoad(FullScreen format) { Of(format).loadFailed.Raise("unit", {ErrorCode::NoFill, "none"}); }
     void FailDisplay(FullScreen format) { Of(format).displayFailed.Raise("unit", {ErrorCode::NotReady, "gone"}); }
+    void Display(FullScreen format) { Of(format).displayed.Raise("unit", {}); }
     void Pay(FullScreen format) { Of(format).revenuePaid.Raise("unit", {"Net", "unit", "spot", "slot", 0.25}); }
     void Close(FullScreen format) { Of(format).hidden.Raise("unit", {}); }
     void GiveReward() { rewarded.rewardReceived.Raise("unit", {"gift", 1}); }
@@ -123,6 +125,22 @@ protected:
         };
     }
     Lines TakeAnswers() { return std::exchange(answers, {}); }
+
+    // How the interstitial requests since the last call were reported: "start lobby", "show lobby", "fail_show lobby".
+    Lines TakeOutcomes() {
+        static const std::regex kOutcome(
+            R"(event='ad_interstitial' action='(start|show|fail_show)' placement='([^']*)')");
+        Lines outcomes;
+        for (const std::string& line : reports.Take("firebase.LogEvent event='ad_interstitial'")) {
+            std::smatch match;
+            if (std::regex_search(line, match, kOutcome)) outcomes.push_back(match[1].str() + " " + match[2].str());
+        }
+        return outcomes;
+    }
+    long Warnings() const {
+        return std::ranges::count_if(log,
+                                     [](const engine::LogLine& line) { return line.type == engine::LogType::Warning; });
+    }
 
     std::shared_ptr<ScriptedMediation> service;
     ServiceCalls reports;

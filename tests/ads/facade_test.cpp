@@ -138,23 +138,106 @@ TEST_F(Facade, TheGuardEndsTheWaitAfterThirtySecondsAndOnlyOnce) {
     EXPECT_EQ(TakeAnswers(), Lines{});
 }
 
-TEST_F(Facade, ANewerRequestAnswersTheOneItReplacesAtOnceAndKeepsItsOwnGuard) {
+TEST_F(Facade, ARequestBehindAnotherIsAnsweredAsSoonAsTheServiceAnswersThatOne) {
+    using ServiceAnswer = void (ScriptedMediation::*)(engine::AdMediation::FullScreen);
+    struct Case {
+        bool filled;
+        double answeredAt;
+        ServiceAnswer answer;
+        Lines outcomes;
+    };
+    const Case cases[] = {
+        {false,
+         1.5,
+         &ScriptedMediation::FailLoad,
+         {"start lobby", "start save_custom", "fail_show lobby", "fail_show save_custom"}},
+        {true,
+         3,
+         &ScriptedMediation::Close,
+         {"start lobby", "start save_custom", "show lobby", "fail_show save_custom"}},
+    };
+    for (const auto& [filled, answeredAt, answer, outcomes] : cases) {
+        SCOPED_TRACE(answeredAt);
+        Restart();
+        StartAds({{"IS_N_SECSHOW", "60;9"}});
+        if (filled) service->Fill(Interstitial);
+        AdsHelper::Interstitial::Show(Placement::lobby, Answer("first"));
+        RunSeconds(1);
+        AdsHelper::Interstitial::Show(Placement::save_custom, Answer("newer"));
+        EXPECT_EQ(TakeAnswers(), Lines{"first"});
+        RunSeconds(answeredAt - 1.05);
+        EXPECT_EQ(TakeAnswers(), Lines{});
+        (*service.*answer)(Interstitial);
+        EXPECT_EQ(TakeAnswers(), Lines{"newer"});
+        RunSeconds(40);
+        EXPECT_EQ(TakeAnswers(), Lines{}) << "nor again by a guard";
+        EXPECT_EQ(TakeOutcomes(), outcomes);
+    }
+}
+
+TEST_F(Facade, ARequestMadeWhileTheOneItReplacesIsAnsweredIsAnsweredToo) {
+    StartAds({{"IS_N_SECSHOW", "60;9"}});
+    service->Fill(Interstitial);
+    AdsHelper::Interstitial::Show(Placement::lobby, [this] {
+        Answer("first")();
+        AdsHelper::Interstitial::Show(Placement::shop_exit, Answer("asked by the first"));
+    });
+    RunSeconds(1);
+    AdsHelper::Interstitial::Show(Placement::save_custom, Answer("newer"));
+    EXPECT_EQ(TakeAnswers(), (Lines{"first", "newer"})) << "the request from inside is newer still";
+    RunSeconds(2);
+    service->Close(Interstitial);
+    EXPECT_EQ(TakeAnswers(), Lines{"asked by the first"});
+    EXPECT_EQ(TakeOutcomes(), (Lines{"start lobby", "start shop_exit", "show lobby", "fail_show shop_exit"}));
+}
+
+TEST_F(Facade, AGuardGivesUpOnlyItsOwnAdAndNeverOneOnScreen) {
+    StartAds({{"IS_N_SECSHOW", "60;9"}});
+    service->Fill(Interstitial);
+    AdsHelper::Interstitial::Show(Placement::lobby, Answer("first"));
+    service->Display(Interstitial);
+    RunSeconds(1);
+    AdsHelper::Interstitial::Show(Placement::save_custom, Answer("newer"));
+    RunSeconds(29.9);
+    EXPECT_EQ(TakeAnswers(), Lines{"first"});
+    RunSeconds(0.2);
+    EXPECT_EQ(TakeAnswers(), Lines{"newer"});
+    EXPECT_EQ(TakeOutcomes(), (Lines{"start lobby", "start save_custom", "fail_show save_custom"}));
+
+    RunSeconds(9);
+    service->Close(Interstitial);
+    EXPECT_EQ(TakeOutcomes(), Lines{"show lobby"});
+    EXPECT_EQ(TakeAnswers(), Lines{});
+    EXPECT_EQ(Warnings(), 0) << "an ad on screen has reported back";
+}
+
+TEST_F(Facade, AnInterstitialRefusedForAPendingVideoIsAnsweredAtOnce) {
+    StartAds();
+    AdsHelper::RewardedVideo::Show("lobby_item", "lobby_item", Answer("video"));
+    AdsHelper::Interstitial::Show(Placement::lobby, Answer("ad"));
+    EXPECT_EQ(TakeAnswers(), Lines{"ad"});
+    EXPECT_EQ(TakeOutcomes(), (Lines{"start lobby", "fail_show lobby"}));
+}
+
+TEST_F(Facade, AReplacedRequestsAdThatNeverReportsBackIsGivenUpByItsOwnGuard) {
     StartAds({{"IS_N_SECSHOW", "60;9"}});
     service->Fill(Interstitial);
     AdsHelper::Interstitial::Show(Placement::lobby, Answer("replaced"));
     EXPECT_EQ(service->Take(), Lines{"Show Interstitial lobby"});
     RunSeconds(10);
 
-    // The first ad never reports back, so the back end refuses this one.
+    // The first ad never reports back, so this one waits behind it.
     AdsHelper::Interstitial::Show(Placement::custom_delete, [this] {
         Answer("newer")();
         AdsHelper::Interstitial::Show(Placement::shop_exit, Answer("inner"));
     });
     EXPECT_EQ(TakeAnswers(), Lines{"replaced"});
-    RunSeconds(29.9);
-    EXPECT_EQ(TakeAnswers(), Lines{}) << "the replaced request's guard went with it";
+    RunSeconds(19.9);
+    EXPECT_EQ(TakeAnswers(), Lines{});
     RunSeconds(0.2);
     EXPECT_EQ(TakeAnswers(), Lines{"newer"});
+    EXPECT_EQ(TakeOutcomes(), (Lines{"start lobby", "start custom_delete", "fail_show lobby", "fail_show custom_delete",
+                                     "start shop_exit"}));
 
     service->Fill(Interstitial);
     EXPECT_EQ(service->Take(), (Lines{"Load Interstitial", "Show Interstitial shop_exit"}));
@@ -170,12 +253,19 @@ TEST_F(Facade, AnAdThatNeverReportsBackHoldsTheBackEndNoLongerThanItsGuard) {
     EXPECT_EQ(TakeAnswers(), Lines{"lost ad"});
     EXPECT_THAT(reports.Take(),
                 Contains(HasSubstr("action='FailedShow' type='Interstitial' sdk='applovin' placement='lobby'")));
+    EXPECT_EQ(Warnings(), 1);
 
     service->Fill(Interstitial);
     AdsHelper::Interstitial::Show(Placement::save_custom, Answer("next"));
     EXPECT_EQ(service->Take(), (Lines{"Show Interstitial lobby", "Show Interstitial save_custom"}));
-    service->Close(Interstitial);
+    RunSeconds(30.1);
     EXPECT_EQ(TakeAnswers(), Lines{"next"});
+    EXPECT_EQ(Warnings(), 1) << "once";
+
+    service->Fill(Interstitial);
+    AdsHelper::Interstitial::Show(Placement::shop_exit, Answer("last"));
+    service->Close(Interstitial);
+    EXPECT_EQ(TakeAnswers(), Lines{"last"});
 }
 
 TEST_F(Facade, NoAdsAndTheDevelopmentCheatsSkipTheAd) {

@@ -4,7 +4,9 @@
 #include "engine/assets/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/key_value_store.h"
+#include "support/build_settings.h"
 #include "support/engine_test.h"
+#include "support/records.h"
 
 namespace {
 using namespace engine;
@@ -88,23 +90,33 @@ TEST_F(AppObject, TheResolutionKeepsItsShapeAndNeverGrows) {
 
 using BuildSettings = EngineTest;
 
+// A development build opens the ad debugger and the skipping of ads to every player, and sends errors to the chat.
+TEST_F(BuildSettings, WhatIsBakedForReleaseIsNoDevelopmentBuild) {
+    EXPECT_FALSE(BuildSetting::IS_DEV());
+}
+
 TEST_F(BuildSettings, EachAccessorReadsItsFieldOfTheRecordForThePhoneItRunsOn) {
-    const Json record = Resources::LoadJson(BuildSetting::kPath).value();
-    const auto field = [&record](const std::string& name) { return record[name].AsString(); };
-    EXPECT_EQ(BuildSetting::IS_DEV(), record["_dev"].AsBool());
-    EXPECT_EQ(BuildSetting::CODE(), field("_code"));
-    EXPECT_EQ(BuildSetting::ADJUST_KEY(), field("_adjust"));
-    EXPECT_EQ(BuildSetting::ADJUST_SECRET(), field("_adjust_secret"));
-    EXPECT_EQ(BuildSetting::SLACK(), field("_slack"));
-    EXPECT_EQ(BuildSetting::FIREBASE_URL(), field("_firebase_host") + "/statics");
+    // The shipped record leaves these two false and empty, which an accessor that read nothing would give as well.
+    for (const bool dev : {true, false}) {
+        SCOPED_TRACE(dev);
+        Restart();
+        const std::string channel = dev ? "#dev-builds" : "#builds";
+        ChangeBuildSettings([&](auto& build) { build._dev = dev, build._slack = channel; });
+        EXPECT_EQ(BuildSetting::IS_DEV(), dev);
+        EXPECT_EQ(BuildSetting::SLACK(), channel);
+    }
+    EXPECT_EQ(BuildSetting::CODE(), records::Build("_code"));
+    EXPECT_EQ(BuildSetting::ADJUST_KEY(), records::Build("_adjust"));
+    EXPECT_EQ(BuildSetting::ADJUST_SECRET(), records::Build("_adjust_secret"));
+    EXPECT_EQ(BuildSetting::FIREBASE_URL(), records::Build("_firebase_host") + "/statics");
     for (const bool android : {true, false}) {
         Service<Device>().isAndroid = android;
         const std::string platform = android ? "_aos" : "_ios";
         SCOPED_TRACE(platform);
-        EXPECT_EQ(BuildSetting::INTERSTITIAL_AD_ID(), field("_interstitial" + platform));
-        EXPECT_EQ(BuildSetting::BANNER_AD_ID(), field("_banner" + platform));
-        EXPECT_EQ(BuildSetting::REWARDED_AD_ID(), field("_rewardedVideo" + platform));
-        EXPECT_EQ(BuildSetting::APPOPEN_AD_ID(), field("_appopen_ads" + platform));
+        EXPECT_EQ(BuildSetting::INTERSTITIAL_AD_ID(), records::Build("_interstitial" + platform));
+        EXPECT_EQ(BuildSetting::BANNER_AD_ID(), records::Build("_banner" + platform));
+        EXPECT_EQ(BuildSetting::REWARDED_AD_ID(), records::Build("_rewardedVideo" + platform));
+        EXPECT_EQ(BuildSetting::APPOPEN_AD_ID(), records::Build("_appopen_ads" + platform));
     }
 }
 

@@ -191,6 +191,26 @@ TEST_F(Consent, OnlyReadableStoredAnswersCountAsAnswered) {
     }
 }
 
+TEST_F(Consent, AStartWithAnswersWhoseDocumentCannotBeReadForItsRegionWarnsOnceAndGoesOn) {
+    const auto warnings = [this] {
+        return std::ranges::count_if(log,
+                                     [](const engine::LogLine& line) { return line.type == engine::LogType::Warning; });
+    };
+    const long before = warnings();
+    for (const char* document : {"{", R"({"KR": []})", "{"}) {
+        SCOPED_TRACE(document);
+        engine::Resources::OverrideText("Olvane/PermissionJson", document);
+        engine::Preferences().SetString("PermissionSaveData", "175;True;176;True;");
+        std::optional<PermissionState> result;
+        PermissionManager::Instance()->OnPermission([&result](PermissionState state) { result = state; });
+        EXPECT_EQ(result, PermissionState::PermissionEnded);
+        EXPECT_FALSE(IsShown("consent.agree_all"));
+        EXPECT_THAT(tracking->settings, testing::IsEmpty());
+    }
+    EXPECT_EQ(warnings() - before, 1);
+    EXPECT_TRUE(Logged("PermissionJson"));
+}
+
 TEST_F(Consent, ABrokenDocumentIsReportedAndCoversNothing) {
     const std::pair<const char*, PermissionState> cases[] = {
         {"{", PermissionState::PermissionLoadError},

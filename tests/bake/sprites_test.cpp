@@ -77,7 +77,10 @@ TEST_F(BakeTest, AFaultySourceIsNamed) {
              {"sprites/A/bad.svg", "<svg/>", "bad.svg: the root element has no viewBox"},
              {"sprites/A/more/one.svg", kSquare, "two sprites named one"},
              {"sprites/A/words.svg", R"(<svg viewBox="0 0 9 9"><text data-text="nothing"/></svg>)",
-              "words.svg: the text table has no row 'nothing'"}}) {
+              "words.svg: the text table has no row 'nothing'"},
+             {"sprites/A/words.svg",
+              R"(<svg viewBox="0 0 9 9"><text data-text="name"/><g><text data-text="other"/></g></svg>)",
+              "words.svg: a drawing letters one text, and this one has a second, 'other'"}}) {
         Source(path, text);
         EXPECT_THAT(Failure(), HasSubstr(message));
         fs::remove(folders.source / path);

@@ -316,6 +316,28 @@ TEST_F(CustomScreenWithAds, OneSaveCountsOnceAndLeavesOnceWhateverIsTappedWhileI
     EXPECT_EQ(player.Store("CUSTOMCOMPLETE_COUNT"), "1");
 }
 
+// On a phone an item's ad can take seconds to load, and the player can save and go on dressing meanwhile.
+TEST_F(CustomScreenWithAds, ASaveWhileAnItemsAdIsPendingLeavesWhenThatAdClosesWithEverythingWornByThen) {
+    Count();
+    Count();
+    const int top = Rows("top")[1].Index, later = Rows("top")[2].Index;
+    ASSERT_FALSE(Rows("top")[2].IsAds);
+    TapItem("top", top);
+    player.Until("ad.close");
+    const Ref<CustomManager> screen = CustomManager::Instance();
+    screen->SaveCallback(CallbackResult::SUCCESS);
+    EXPECT_EQ(Worn().GetPartData("top"), top) << "the save takes the item's ad over";
+    Cell("top", later).OnClick();
+    EXPECT_EQ(Worn().GetPartData("top"), later);
+    const std::string worn = Worn().ToJson().Dump();
+
+    player.Tap("ad.close");
+    RunSeconds(1);
+    EXPECT_FALSE(screen) << "left within a second of the ad's close";
+    EXPECT_EQ(CharacterSlotData::CharacterDatas().at(CustomManager::CustomIndex()).ToJson().Dump(), worn);
+    EXPECT_THAT(player.Store("CharacterSlot").value_or(""), testing::HasSubstr(std::to_string(later)));
+}
+
 TEST_F(CustomScreenWithAds, ATapWhileTheSavesAdIsPendingDoesNotTakeItsPlace) {
     Count();
     Count();

@@ -38,12 +38,14 @@ TEST_F(ItemsTest, AGrantIsOwnedWhenAnnouncedAndStoredOnce) {
 
 TEST_F(ItemsTest, UnreadableDocumentsAreKeptBeforeTheyAreOverwritten) {
     for (const std::string spare : {"_unreadable", "_unreadable_2"}) {
-        for (const char* key : {"AdsInventory", "StudioInventory", "NewItem"})
+        for (const char* key : {"AdsInventory", "StudioInventory", "NewItem", "NewItemSeen"})
             ProgressStore().SetString(key, "{" + spare);
         Restart();
         UserInventoryData::Instance().GetItem(1, 1);
         UserStudioInventory::Instance().GetItem(StudioObjectType::FRAME, 2, 1);
-        for (const char* key : {"AdsInventory", "StudioInventory", "NewItem"}) {
+        UserStudioInventory::Instance().GetItem(StudioObjectType::STICKER, 2, 1);
+        NewItemData::RemoveNewItem(StudioObjectType::FRAME, 2);
+        for (const char* key : {"AdsInventory", "StudioInventory", "NewItem", "NewItemSeen"}) {
             EXPECT_EQ(ProgressStore().GetString(key + spare), "{" + spare);
             EXPECT_TRUE(Json::Parse(ProgressStore().GetString(key))) << key;
         }
@@ -73,6 +75,47 @@ TEST_F(ItemsTest, ABadgeThatFoundNothingStopsListening) {
     EXPECT_FALSE(badge.Object().ActiveSelf());
     badge.CheckNewItem();
     EXPECT_TRUE(badge.Object().ActiveSelf());
+}
+
+// Two kinds of studio item with one number: today's list, in which it stands for both.
+TEST_F(ItemsTest, ATappedItemIsSeenBesideTheListWhichKeepsItsForm) {
+    using enum StudioObjectType;
+    ProgressStore().SetString("StudioInventory", R"({"Array":[{"StudioObjectType":0,"Index":10,"HasItem":true},)"
+                                                 R"({"StudioObjectType":1,"Index":10,"HasItem":true}]})");
+    ProgressStore().SetString("NewItem", R"({"data":[10]})");
+    Restart();
+    const auto isNew = [](StudioObjectType kind) { return NewItemData::HasNewItem(kind, 10, 10); };
+    EXPECT_TRUE(isNew(BACKGROUND) && isNew(PATTERN));
+    EXPECT_FALSE(isNew(STICKER) || NewItemData::HasNewItem(std::nullopt, 10, 10));
+
+    NewItemData::RemoveNewItem(BACKGROUND, 10);
+    Restart();
+    EXPECT_TRUE(!isNew(BACKGROUND) && isNew(PATTERN));
+    EXPECT_EQ(ProgressStore().GetString("NewItem"), R"({"data":[10]})");
+    EXPECT_EQ(ProgressStore().GetString("NewItemSeen"), R"({"data":[{"StudioObjectType":0,"Index":10}]})");
+    // A second grant makes it new again.
+    UserStudioInventory::Instance().GetItem(BACKGROUND, 10, 1);
+    EXPECT_TRUE(isNew(BACKGROUND));
+    NewItemData::RemoveNewItem(BACKGROUND, 10);
+    NewItemData::RemoveNewItem(PATTERN, 10);
+    EXPECT_FALSE(NewItemData::HasNewItem());
+    EXPECT_EQ(ProgressStore().GetString("NewItem"), R"({"data":[]})");
+    EXPECT_EQ(ProgressStore().GetString("NewItemSeen"), R"({"data":[]})");
+
+    // An older game took the number off and put it back for a new sticker; what it left beside the list is passed
+    // over.
+    ProgressStore().SetString("NewItemSeen", R"({"data":[{"StudioObjectType":0,"Index":10}]})");
+    Restart();
+    NewItemData::AddNewItem(10);
+    EXPECT_TRUE(isNew(BACKGROUND) && isNew(PATTERN) && NewItemData::HasNewItem());
+}
+
+TEST_F(ItemsTest, NothingIsNewForANumberThatNoInventoryHolds) {
+    NewItemData::AddNewItem(270073);
+    EXPECT_FALSE(NewItemIcon::HasNewItem(270071, 270073));
+    UserInventoryData::Instance().GetItem(270073, 0);
+    EXPECT_TRUE(NewItemIcon::HasNewItem(270071, 270073));
+    EXPECT_FALSE(NewItemIcon::HasNewItem(270074, 270076));
 }
 
 TEST_F(ItemsTest, RowsAreListedFreeThenAdLockedThenPackage) {

@@ -141,6 +141,28 @@ TEST_F(ShopScreen, ItReopensInEachLanguageWithTextsThatFitAndATitlePictureOfItsO
     });
 }
 
+// The title is looked up by the package's key in every language, so a package that has no picture for it shows none,
+// says so the first time, and the rest of the shop goes on.
+TEST_F(ShopScreen, APackageWithoutATitlePictureShowsNoneAndSaysSoOnce) {
+    Enter();
+    Log::SetFilter(LogType::Log);
+    ProductLoader::Instance().GetShopSetting().GetProductData("school")->productKey = "pirate";
+    for (int round = 0; round < 2; ++round) {
+        Tap("shop.next");
+        EXPECT_FALSE(IsShown("shop.title"));
+        EXPECT_THAT(SpritesOf("shop.thumbnail"), ElementsAre("shop_thumbnail_school"));
+        Tap("shop.next");
+        EXPECT_THAT(SpritesOf("shop.title"), ElementsAre("shop_title_fairy_english"));
+        Tap("shop.next");
+    }
+    EXPECT_EQ(std::ranges::count_if(log,
+                                    [](const LogLine& line) {
+                                        return line.type == LogType::Warning &&
+                                               line.message.find("Shop/shop_title_pirate_english") != std::string::npos;
+                                    }),
+              1);
+}
+
 TEST_F(ShopScreen, ItsImageKeepsItsDistanceFromTheCornerInPixels) {
     UseHandset({.screen = {1080, 1920}});
     Enter();

@@ -50,16 +50,27 @@ struct Fit {
         used = bubble.ShowText().RenderedSize();
         width = picture.Size().x * std::abs(picture.LossyScale().x);
         fontSize = bubble.ShowText().RenderedFontSize();
-        letters = fontSize * std::abs(bubble.ShowText().GetTransform().LossyScale().y);
+        const Transform& letterBox = bubble.ShowText().GetTransform();
+        letters = fontSize * std::abs(letterBox.LossyScale().y);
+        const Vector2 drawn = used * glm::abs(Vector2(letterBox.LossyScale()));
+        text = Rect::FromCorners(Vector2(letterBox.Position()) - drawn / 2.0F,
+                                 Vector2(letterBox.Position()) + drawn / 2.0F);
     }
     bool Within() const { return used.x <= room.x + 0.2F && used.y <= room.y + 0.2F; }
+    // The letters, which are centred in their rectangle, in the picture.
+    Rect text;
+    bool TextInPicture() const {
+        return text.x >= -0.5F && text.y >= -0.5F && text.Max().x <= Screen::Size().x + 0.5F &&
+               text.Max().y <= Screen::Size().y + 0.5F;
+    }
     // No smaller bubble would hold the text: it reaches across the bubble or from its top to its bottom.
     bool Tight() const { return std::max(used.x / room.x, used.y / room.y) > 0.99F; }
 };
 
 std::ostream& operator<<(std::ostream& out, const Fit& fit) {
-    return out << Format("factor {} room {}x{} text {}x{} width {} letters {}", fit.factor, fit.room.x, fit.room.y,
-                         fit.used.x, fit.used.y, fit.width, fit.letters);
+    return out << Format("factor {} room {}x{} text {}x{} width {} letters {} text from {},{} to {},{}", fit.factor,
+                         fit.room.x, fit.room.y, fit.used.x, fit.used.y, fit.width, fit.letters, fit.text.x, fit.text.y,
+                         fit.text.Max().x, fit.text.Max().y);
 }
 
 TEST_F(StudioBubbles, ALongLineFillsEveryShapeOfBubbleAndAShortWordKeepsItSmall) {
@@ -92,30 +103,56 @@ TEST_F(StudioBubbles, PastThePicturesWidthTheLettersGetSmallerButStayReadableAtA
     std::string wide;
     for (int i = 0; i < 25; ++i) wide += "WOW ";
     Open();
-    std::optional<Fit> placed;
-    // As the player made it before typing; a new bubble's scale first.
-    for (const float scale : {SpeechBubble::kPlacedScale, 3.5F, 0.75F}) {
+    // As the player made it before typing.
+    for (const float scale : {SpeechBubble::kPlacedScale, 3.5F, 5.0F}) {
         SCOPED_TRACE(Format("at {}", scale));
         auto& bubble = Place<SpeechBubble>("bubble", 4);
         bubble.GetTransform().SetLocalScale(Vector3(scale));
-        const float full = bubble.ShowText().FontSize();
+        const float full = bubble.ShowText().FontSize(), empty = Fit(bubble).width;
         player.Tap(Middle(bubble));
         player.Type(wide);
 
         const Fit fit(bubble);
         EXPECT_TRUE(fit.Within()) << fit;
         EXPECT_TRUE(fit.Tight()) << fit;
+        EXPECT_TRUE(fit.TextInPicture()) << fit;
         EXPECT_LT(fit.fontSize, full) << fit;
-        if (!placed) {
-            placed = fit;
-            EXPECT_LE(fit.width, Screen::Size().x) << fit;
-            EXPECT_GE(fit.letters, kReadable - 0.01F) << fit;
-        } else {
-            EXPECT_EQ(fit.factor, placed->factor) << fit;
-            EXPECT_EQ(fit.fontSize, placed->fontSize) << fit;
-        }
+        EXPECT_LE(fit.width, std::max(Screen::Size().x, empty) + 0.01F) << fit;
+        EXPECT_GE(fit.letters, kReadable - 0.01F) << fit;
         player.Tap("selection.delete");
     }
+}
+
+TEST_F(StudioBubbles, ABubbleEnlargedBeforeWritingKeepsItsTextInsideItAndThePictureAfterARestart) {
+    Open();
+    auto& bubble = Place<SpeechBubble>("bubble", 4);
+    // Moved aside, its corner handle pulled along the diagonal to the picture's edge, and moved back.
+    const Vector2 middle = Middle(bubble), aside = middle - Vector2(300, 0);
+    DragSelectionTo(aside);
+    const Vector2 corner = Middle(*Studio().StudioObjectScaler().handle);
+    player.Drag(corner, aside + (corner - aside) * ((Screen::Size().x - 1 - aside.x) / (corner.x - aside.x)));
+    DragSelectionTo(middle);
+    ASSERT_EQ(bubble.GetTransform().EulerAngles().z, 0);
+    const float empty = Fit(bubble).width;
+    ASSERT_GT(empty, Screen::Size().x);
+    player.Tap(middle);
+    player.Type(kSentence);
+    ASSERT_EQ(bubble.ShowText().GetText(), kSentence);
+    const Fit typed(bubble);
+    EXPECT_TRUE(typed.Within()) << typed;
+    EXPECT_TRUE(typed.TextInPicture()) << typed;
+    EXPECT_LE(typed.width, empty + 0.5F) << typed;
+    EXPECT_GE(typed.letters, kReadable - 0.01F) << typed;
+
+    Deselect();
+    Reopen();
+    player.Wait(0.1);
+    const auto bubbles = FindObjectsOfType<SpeechBubble>();
+    ASSERT_EQ(bubbles.size(), 1);
+    const Fit restored(*bubbles[0]);
+    EXPECT_EQ(restored.factor, typed.factor) << restored;
+    EXPECT_EQ(restored.fontSize, typed.fontSize) << restored;
+    EXPECT_EQ(restored.width, typed.width) << restored;
 }
 
 TEST_F(StudioBubbles, EmojiMarksAndEveryScriptStayWithinTheBubbleAndAreStoredAsTyped) {
@@ -141,6 +178,7 @@ TEST_F(StudioBubbles, EmojiMarksAndEveryScriptStayWithinTheBubbleAndAreStoredAsT
             EXPECT_EQ(bubble.InputField().GetText(), text);
             const Fit fit(bubble);
             EXPECT_TRUE(fit.Within()) << fit;
+            EXPECT_TRUE(fit.TextInPicture()) << fit;
             EXPECT_LE(fit.width, Screen::Size().x) << fit;
             // Smaller letters only in a bubble as wide as the picture.
             EXPECT_TRUE(fit.letters >= kReadable - 0.01F || fit.width > Screen::Size().x - 0.5F) << fit;
@@ -156,8 +194,10 @@ TEST_F(StudioBubbles, WhatThePlayerTypedIsStoredAsItIsAndComesBackTheSameAfterAR
         "  Hi 안녕 — Ünïcödé “quoted” & <b>not bold</b> {\"json\":1} \\n once upon a time, a fox  ";
     Open();
     auto& bubble = Typed(4, typed);
-    // Made larger once the text is in.
-    bubble.GetTransform().SetLocalScale(Vector3(3));
+    // Made larger once the text is in, which fits it again.
+    const Vector2 middle = Middle(bubble), corner = Middle(*Studio().StudioObjectScaler().handle);
+    player.Drag(corner, middle + (corner - middle) * 1.5F);
+    ASSERT_GT(bubble.GetTransform().LocalScale().y, 2.5F);
     Deselect();
     player.Away(1);
     ASSERT_EQ(Stored().speechBubbleDataList.at(0).bubbleText, typed);

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/events/event_system.h"
 #include "studio/editing/speech_bubble_palette.h"
 #include "studio/editing/studio_object_selecter.h"
@@ -133,22 +134,59 @@ TEST_F(StudioEditing, TheTrashShowsOnlyForAHeldObjectAndDeletesWhatIsDroppedInIt
     EXPECT_TRUE(Stored().studioObjectDataList.empty());
 }
 
-TEST_F(StudioEditing, AHeldObjectIsDrawnOverTheDrawerUntilItIsDropped) {
-    const StudioObject& sticker = Place("sticker", 2);
+TEST_F(StudioEditing, AHeldObjectIsDrawnOverTheDrawerUntilItIsDroppedAndFadedOverTheArmedBin) {
+    Sticker& sticker = Place<Sticker>("sticker", 2);
     Deselect();
+    const auto around = [](Vector2 point) { return Rect{point.x - 60, point.y - 60, 120, 120}; };
+    // What lies under the sticker there, drawn without it.
+    const auto bare = [&sticker](Rect area) {
+        sticker.stickerImage->SetEnabled(false);
+        Bitmap picture = ReadScreen(area);
+        sticker.stickerImage->SetEnabled(true);
+        return picture;
+    };
     // Over the drawer, well away from the trash.
     const Vector2 overDrawer{160, 300};
-    const Rect around{overDrawer.x - 60, overDrawer.y - 60, 120, 120};
     player.Press(Middle(sticker));
     app->Feed(input::PointerMove{overDrawer});
-    player.Wait(0.3);
+    player.Wait(0.7);
     ASSERT_TRUE(IsShown("studio.trash.bin"));
     ASSERT_EQ(Middle(sticker), overDrawer);
-    const Bitmap held = ReadScreen(around);
+    const Bitmap drawer = bare(around(overDrawer));
+    EXPECT_FALSE(ReadScreen(around(overDrawer)) == drawer);
+
+    // Over the bin, which shows through it.
+    const Vector2 overBin(drive::Find("studio.trash.bin")->GetTransform().Position());
+    app->Feed(input::PointerMove{overBin});
+    player.Wait(0.7);
+    ASSERT_EQ(Middle(sticker), overBin);
+    const Bitmap armed = ReadScreen(around(overBin)), bin = bare(around(overBin));
+    auto& group = *sticker.Object().GetComponent<CanvasGroup>();
+    group.alpha = 1;
+    const Bitmap full = ReadScreen(around(overBin));
+    group.alpha = 0.6F;
+    int covered = 0, off = 0;
+    for (std::size_t i = 0; i < armed.pixels.size(); ++i) {
+        const Color32 shown = armed.pixels[i], under = bin.pixels[i], over = full.pixels[i];
+        float most = 0;
+        int apart = 0;
+        for (const auto channel : {&Color32::r, &Color32::g, &Color32::b}) {
+            most = std::max(most, std::abs(shown.*channel - (0.6F * over.*channel + 0.4F * under.*channel)));
+            apart = std::max(apart, std::abs(over.*channel - under.*channel));
+        }
+        off += most > 2.5F;
+        covered += apart > 60;
+    }
+    EXPECT_EQ(off, 0);
+    EXPECT_GT(covered, 1000);
+
+    // Dropped over the drawer, it is behind it again.
+    app->Feed(input::PointerMove{overDrawer});
+    player.Wait(0.3);
     player.Release();
     player.Step();
     EXPECT_EQ(Middle(sticker), overDrawer);
-    EXPECT_FALSE(ReadScreen(around) == held);
+    EXPECT_TRUE(ReadScreen(around(overDrawer)) == drawer);
 }
 
 TEST_F(StudioEditing, ABubbleGrowsRoundItsTextAndComesBackNewAfterItsDeletion) {

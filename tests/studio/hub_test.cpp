@@ -26,6 +26,21 @@ protected:
     static bool IsLocked(int index) {
         return drive::Find(Cell(index))->GetComponent<StudioAdsButton>()->dimObject->ActiveSelf();
     }
+    // Whether that item's cell shows its badge in that tab.
+    bool IsNew(const std::string& tab, int index) {
+        player.Tap("studio.tab." + tab);
+        player.Wait(0.5);
+        return drive::Find(Cell(index))->GetComponentInChildren<NewItemIcon>(true)->Object().ActiveSelf();
+    }
+    // Watches the video for a card-locked item.
+    void Unlock(const std::string& tab, int index) {
+        Choose(tab, index);
+        player.Tap("popup.yes");
+        player.Wait(6);
+        player.Tap("ad.close");
+        player.Until("studio.tab." + tab);
+        player.Wait(0.5);
+    }
 };
 
 TEST_F(StudioHub, TheTwentiethDollIsAddedAndShownButNoMore) {
@@ -125,30 +140,47 @@ TEST_F(StudioHub, TheLockTableDecidesWhatIsListedAndAVideoUnlocksOneItem) {
 
 TEST_F(StudioHub, AnUnlockedItemIsNewInItsOwnTabOnlyAndOnlyItsOwnTapClearsIt) {
     Open();
-    const auto isNew = [](int index) {
-        return drive::Find(Cell(index))->GetComponentInChildren<NewItemIcon>(true)->Object().ActiveSelf();
-    };
-    Choose("background", 10);
-    player.Tap("popup.yes");
-    player.Wait(6);
-    player.Tap("ad.close");
-    player.Until("studio.tab.background");
-    player.Wait(0.5);
+    Unlock("background", 10);
     ASSERT_TRUE(UserStudioInventory::Instance().IsHasItem(StudioObjectType::BACKGROUND, 10));
-    for (const char* tab : {"background", "pattern", "topdeco", "sticker", "bubble", "frame"}) {
-        player.Tap(std::string("studio.tab.") + tab);
-        player.Wait(0.5);
-        EXPECT_EQ(isNew(10), tab == std::string("background")) << tab;
-    }
+    for (const char* tab : {"background", "pattern", "topdeco", "sticker", "bubble", "frame"})
+        EXPECT_EQ(IsNew(tab, 10), tab == std::string("background")) << tab;
 
     Choose("sticker", 10);
     Deselect();
-    player.Tap("studio.tab.background");
-    player.Wait(0.5);
-    EXPECT_TRUE(isNew(10));
+    EXPECT_TRUE(IsNew("background", 10));
     player.Tap(Cell(10));
-    EXPECT_FALSE(isNew(10));
+    EXPECT_FALSE(IsNew("background", 10));
     EXPECT_THAT(NewItemData::NewItemList(), testing::Not(testing::Contains(10)));
+}
+
+TEST_F(StudioHub, ATappedItemStaysSeenWhenAnotherKindsItemOfItsNumberArrives) {
+    Open();
+    Unlock("background", 10);
+    player.Tap(Cell(10));
+    ASSERT_FALSE(IsNew("background", 10));
+    Unlock("pattern", 10);
+    EXPECT_TRUE(IsNew("pattern", 10));
+    EXPECT_FALSE(IsNew("background", 10));
+
+    // Two new at once: each tap takes only its own badge.
+    Unlock("pattern", 12);
+    Unlock("sticker", 12);
+    player.Tap(Cell(12));
+    Deselect();
+    EXPECT_FALSE(IsNew("sticker", 12));
+    EXPECT_TRUE(IsNew("pattern", 12));
+
+    Reopen();
+    EXPECT_FALSE(IsNew("background", 10));
+    EXPECT_TRUE(IsNew("pattern", 10));
+    EXPECT_FALSE(IsNew("sticker", 12));
+    EXPECT_TRUE(IsNew("pattern", 12));
+    // The list keeps its form, so an older game reads it as before.
+    EXPECT_THAT(player.Store("NewItem").value_or(""),
+                testing::AllOf(testing::StartsWith(R"({"data":[120083,)"), testing::EndsWith(",10,12]}")));
+    player.Tap(Cell(12));
+    EXPECT_FALSE(IsNew("pattern", 12));
+    EXPECT_THAT(NewItemData::NewItemList(), testing::Not(testing::Contains(12)));
 }
 
 TEST_F(StudioHub, ATapOnAKindThatIsFullSaysSoAfterTheAdAsWell) {

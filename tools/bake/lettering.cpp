@@ -78,7 +78,13 @@ const Translations::Cells& Translations::Row(const std::string& key) const {
 }
 
 pugi::xml_node LetteredText(pugi::xml_node root) {
-    return root.find_node([](pugi::xml_node node) { return static_cast<bool>(node.attribute("data-text")); });
+    const pugi::xpath_node_set texts = root.select_nodes("descendant-or-self::*[@data-text]");
+    // Each language's sprite holds the words of one row, and a second text would keep its placeholder.
+    if (texts.size() > 1) {
+        throw Error("a drawing letters one text, and this one has a second, '{}'",
+                    texts[1].node().attribute("data-text").value());
+    }
+    return texts.empty() ? pugi::xml_node() : texts.first().node();
 }
 
 void Letter(pugi::xml_node text, const std::string& language, const std::string& words) {

@@ -27,7 +27,7 @@ private:
 // A drawing in which a <text> carries data-text="KEY" is baked as NAME_LANGUAGE for each language of that row.
 // data-sizes="LANGUAGE SIZE ..." gives some languages their own font-size, and data-fit="WIDTH" shrinks the letters,
 // as they are filled without a stroke, until they are no wider than that. The middle of the letters, 0.36 em above the
-// baseline, stays where the element's own y and font-size put it.
+// baseline, stays where the element's own y and font-size put it. A drawing has at most one such text: a second throws.
 pugi::xml_node LetteredText(pugi::xml_node root);
 
 // Writes the words into the element, in that language, at the size that fits.

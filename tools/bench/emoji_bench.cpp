@@ -2,14 +2,11 @@
 #include <unicode/utf8.h>
 
 #include "bench/harness/canvas_drag.h"
+#include "bench/harness/first_look.h"
 #include "bench/harness/floors.h"
 #include "bench/harness/stage.h"
 #include "drive/targets.h"
-#include "engine/platform/application.h"
-#include "studio/editing/studio_object_ui_mouse.h"
-#include "studio/hub/studio_manager.h"
 #include "studio/objects/speech_bubble.h"
-#include "support/journey_studio.h"
 
 namespace bench {
 namespace {
@@ -33,29 +30,17 @@ std::string NewEmoji(int count) {
     return text;
 }
 
-// A full canvas whose topmost object, in the middle, is a bubble of 100 emoji.
-void OpenWithEmojiBubble(Stage& stage, const TempFolder& photos) {
-    StudioSaveData canvas = studio_setup::FullCanvas(studio_setup::WritePhoto(photos / "photo.jpg", 1600, 1200));
+// The topmost object of a full canvas, in the middle, becomes a bubble of 100 emoji.
+void PutEmojiBubbleOnTop(StudioSaveData& canvas) {
     auto& bubble = canvas.speechBubbleDataList.back();
     auto& doll = canvas.characterImageDataList.back();
     std::swap(bubble.position, doll.position);
     std::swap(bubble.siblingIndex, doll.siblingIndex);
     bubble.bubbleText = NewEmoji(100);
-    studio_setup::StoreDolls(StudioManager::kMaxDolls);
-    studio_setup::StoreCanvas(canvas);
-    studio_setup::Open(stage.player);
-    stage.player.Wait(6);
-    stage.WorstFrame(10);
 }
 
 void DragEmojiBubbleOnFullCanvas(benchmark::State& state) {
-    const TempFolder photos;
-    Stage stage;
-    OpenWithEmojiBubble(stage, photos);
-    std::optional<double> milliseconds;
-    for (auto _ : state) milliseconds = MedianDragFrame(stage);
-    if (!milliseconds) return state.SkipWithError("nothing is held");
-    Compare(state, kFourLayers, 3, *milliseconds);
+    CompareDragOnFullCanvas(state, PutEmojiBubbleOnTop);
 }
 BENCHMARK(DragEmojiBubbleOnFullCanvas)->Iterations(1);
 
@@ -63,7 +48,7 @@ BENCHMARK(DragEmojiBubbleOnFullCanvas)->Iterations(1);
 void FirstLookAtNewEmoji(benchmark::State& state) {
     const TempFolder photos;
     Stage stage;
-    OpenWithEmojiBubble(stage, photos);
+    OpenFullStudio(stage, photos, PutEmojiBubbleOnTop);
     // The bubble of emoji, which lies on top.
     Text* text = nullptr;
     for (int i = 0; !text; ++i) {
@@ -72,14 +57,8 @@ void FirstLookAtNewEmoji(benchmark::State& state) {
         Text& shown = bubble->GetComponent<SpeechBubble>()->ShowText();
         if (!shown.GetText().starts_with("Hello")) text = &shown;
     }
-    const auto showNew = [&] {
-        text->SetText(NewEmoji(100));
-        const double milliseconds = stage.Frame();
-        stage.WorstFrame(5);
-        return milliseconds;
-    };
     double milliseconds = 0;
-    for (auto _ : state) milliseconds = Median(5, showNew);
+    for (auto _ : state) milliseconds = MedianFirstLook(stage, *text, [] { return NewEmoji(100); });
     Compare(state, kFourLayers, 5, milliseconds);
 }
 BENCHMARK(FirstLookAtNewEmoji)->Iterations(1);

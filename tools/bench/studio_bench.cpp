@@ -21,23 +21,8 @@ namespace {
 
 using namespace engine;
 
-void OpenFullStudio(Stage& stage, const TempFolder& photos) {
-    studio_setup::StoreDolls(StudioManager::kMaxDolls);
-    studio_setup::StoreCanvas(studio_setup::FullCanvas(studio_setup::WritePhoto(photos / "photo.jpg", 1600, 1200)));
-    studio_setup::Open(stage.player);
-    // Past the consent's toast, and until every picture has been drawn once.
-    stage.player.Wait(6);
-    stage.WorstFrame(10);
-}
-
 void DragOnFullCanvas(benchmark::State& state) {
-    const TempFolder photos;
-    Stage stage;
-    OpenFullStudio(stage, photos);
-    std::optional<double> milliseconds;
-    for (auto _ : state) milliseconds = MedianDragFrame(stage);
-    if (!milliseconds) return state.SkipWithError("nothing is held");
-    Compare(state, kFourLayers, 3, *milliseconds);
+    CompareDragOnFullCanvas(state);
 }
 BENCHMARK(DragOnFullCanvas)->Iterations(1);
 

@@ -25,6 +25,10 @@ public:
     virtual void HideInterstitial() = 0;
     virtual void CancelInterstitial() = 0;
     virtual bool IsInterstitialReady() = 0;
+    // A request is stored and waits for its answer; a further one is refused meanwhile.
+    virtual bool IsInterstitialPending() = 0;
+    // Its ad has been displayed and has not closed yet.
+    virtual bool IsInterstitialOnScreen() = 0;
 
     virtual bool IsRewardedVideoReady() = 0;
     virtual void ShowRewardedVideo(AdManager::RewardedCallback callback, std::string placement, bool waitUntilLoaded,

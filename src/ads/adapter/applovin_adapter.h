@@ -35,6 +35,8 @@ public:
     void HideInterstitial() override;
     void CancelInterstitial() override;
     bool IsInterstitialReady() override;
+    bool IsInterstitialPending() override;
+    bool IsInterstitialOnScreen() override;
 
     bool IsRewardedVideoReady() override;
     // Takes the place of a pending request, which gets no answer.
@@ -85,6 +87,7 @@ private:
 
     std::string _interstitialPlacement;
     bool _interstitialShow = false;  // a request is stored and waits for its ad
+    bool _interstitialOnScreen = false;
     AdManager::InterstitialCallback _interstitialCallback;
     engine::RoutineHandle _interstitialTimeOut;
     int _retryAttempt = 0;

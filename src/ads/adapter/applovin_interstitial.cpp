@@ -23,7 +23,10 @@ void ApplovinAdapter::ListenToInterstitials() {
     events.loadFailed.Add(this, [this](auto, const auto& error) { OnInterstitialLoadFailed(error); });
     events.displayFailed.Add(this, [this](auto, const auto& error) { OnInterstitialDisplayFailed(error); });
     events.hidden.Add(this, [this](auto&&...) { OnInterstitialHidden(); });
-    events.displayed.Add(this, [](auto&&...) { Log::Info("Interstitial displayed"); });
+    events.displayed.Add(this, [this](auto&&...) {
+        Log::Info("Interstitial displayed");
+        _interstitialOnScreen = true;
+    });
     ReportClicksAndRevenue(events, "Interstitial",
                            []() -> Reports& { return AnalyticsSender::AdsInterstitialEvent(); });
 }
@@ -34,6 +37,14 @@ void ApplovinAdapter::LoadInterstitial() {
 
 bool ApplovinAdapter::IsInterstitialReady() {
     return Service().IsReady(kFormat, InterstitialAdUnitId());
+}
+
+bool ApplovinAdapter::IsInterstitialPending() {
+    return static_cast<bool>(_interstitialCallback);
+}
+
+bool ApplovinAdapter::IsInterstitialOnScreen() {
+    return _interstitialOnScreen;
 }
 
 void ApplovinAdapter::ShowInterstitial(AdManager::InterstitialCallback callback, std::string interstitialPlacement,
@@ -100,6 +111,7 @@ void ApplovinAdapter::OnInterstitialLoadFailed(const Mediation::ErrorInfo& error
 
 void ApplovinAdapter::OnInterstitialDisplayFailed(const Mediation::ErrorInfo& error) {
     LogFailure("Interstitial failed to display", error);
+    _interstitialOnScreen = false;
     AnalyticsSender::AdsInterstitialEvent().FailedToShow(_interstitialPlacement, EErrorFromType::MaxSdk,
                                                          static_cast<int>(error.code), "");
     if (_interstitialShow) DispatchInterstitial(false);
@@ -107,6 +119,7 @@ void ApplovinAdapter::OnInterstitialDisplayFailed(const Mediation::ErrorInfo& er
 
 void ApplovinAdapter::OnInterstitialHidden() {
     Log::Info("Interstitial dismissed");
+    _interstitialOnScreen = false;
     // Before the answer, so that a request made from inside it meets the cool-down.
     Core::User::LastAdTime() = engine::Time::Now();
     DispatchInterstitial(true);

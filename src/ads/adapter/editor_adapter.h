@@ -20,6 +20,8 @@ public:
     void HideInterstitial() override {}
     void CancelInterstitial() override {}
     bool IsInterstitialReady() override { return true; }
+    bool IsInterstitialPending() override { return false; }
+    bool IsInterstitialOnScreen() override { return false; }
     bool IsRewardedVideoReady() override { return true; }
     void ShowRewardedVideo(AdManager::RewardedCallback callback, std::string, bool, float) override {
         AnswerLater(std::move(callback), AdManager::Code::REWARED);

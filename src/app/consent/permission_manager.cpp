@@ -71,7 +71,15 @@ void PermissionManager::OnPermission(PermissionCallback callback) {
     if (!listClauseState) return StartPermissionPopup(std::move(callback));
     // The attribution service is told the stored choice at every start, not only when it is made.
     const auto document = engine::Json::Parse(PermissionJson::permissionJsonData());
-    if (document && UseListOfRegion(*document)) GDPRActive::Action(CheckGDPR());
+    if (document && UseListOfRegion(*document)) {
+        GDPRActive::Action(CheckGDPR());
+    } else {
+        engine::Log::WarningOnce(
+            "PermissionManager.OnPermission",
+            engine::Format("[PermissionManager.OnPermission] Olvane/PermissionJson has no readable "
+                           "list for the region {}: the tracking is not told the stored choice",
+                           engine::Service<engine::Device>().region));
+    }
     if (callback) callback(PermissionState::PermissionEnded);
 }
 

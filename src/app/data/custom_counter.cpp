@@ -16,7 +16,7 @@ void User::Awake() {
 
 bool User::IsCustomCompleteTimes_Ad() const {
     const auto row = Varnolt::Statics::DataBase::Get<Varnolt::Statics::RemoteConfig>("IS_N_LIM_C");
-    const int limit = row ? Varnolt::Statics::RemoteConfig::IntValue(row->value) : 0;
+    const int limit = row ? Varnolt::Statics::RemoteConfig::InvariantIntValue(row->value) : 0;
     return LocalLoader::Instance().GetInt(KEY_CUSTOMCOMPLETE_COUNT) >= limit;
 }
 

@@ -41,7 +41,7 @@ std::optional<Json> TakeVersions(std::string_view text) {
 }
 
 int VersionOf(const Json& value) {
-    return Data::IntValue(value.IsString() ? value.AsString() : value.Dump());
+    return Data::InvariantIntValue(value.IsString() ? value.AsString() : value.Dump());
 }
 
 // A name from the server goes into a path and an address.

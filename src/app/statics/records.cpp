@@ -4,11 +4,11 @@
 
 namespace Varnolt::Statics {
 
-int Data::IntValue(std::string_view text, int fallback) {
+int Data::InvariantIntValue(std::string_view text, int fallback) {
     return engine::Culture::Invariant().Parse<int>(text).value_or(fallback);
 }
 
-double Data::DoubleValue(std::string_view text, double fallback) {
+double Data::InvariantDoubleValue(std::string_view text, double fallback) {
     return engine::Culture::Invariant().Parse<double>(text).value_or(fallback);
 }
 

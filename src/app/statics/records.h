@@ -14,9 +14,9 @@ struct Data {
     virtual void ParseJson() {}
 
     // A number in a table's text, or the fallback when the whole text is none. Tables write numbers with a point,
-    // whatever the language of the phone that reads them.
-    static int IntValue(std::string_view text, int fallback = 0);
-    static double DoubleValue(std::string_view text, double fallback = 0);
+    // whatever the language of the phone that reads them; CollectionExtensions::IntValue reads the player's culture.
+    static int InvariantIntValue(std::string_view text, int fallback = 0);
+    static double InvariantDoubleValue(std::string_view text, double fallback = 0);
 
     int id = 0;
     std::string key;

@@ -73,8 +73,7 @@ void CustomManager::OnClickResetCharacter() {
 
 void CustomManager::SaveCallback(CallbackResult result) {
     if (result != CallbackResult::SUCCESS) return;
-    CharacterSlotData::CharacterDatas().at(CustomIndex()) = targetCharacter->CharacterData();
-    CharacterSlotData::Save();
+    StoreSlot();
     hasSaved = true;
     if (BeginLeaving()) AdsHelper::Interstitial::Show(Placement::save_custom, WhileAlive(this, [this] { Leave(); }));
 }
@@ -102,8 +101,17 @@ bool CustomManager::BeginLeaving() {
 
 void CustomManager::Leave() {
     if (std::exchange(stage, Stage::Left) == Stage::Left) return;
-    if (hasSaved) Quillon::Data::User::Instance()->AddCustomCompleteCount();
+    if (hasSaved) {
+        // What the player wore after saving, such as the item of an ad that the save's own ad took over, stays on.
+        StoreSlot();
+        Quillon::Data::User::Instance()->AddCustomCompleteCount();
+    }
     FadeScene::ChangeScene(Object().GetScene(), "Studio");
+}
+
+void CustomManager::StoreSlot() {
+    CharacterSlotData::CharacterDatas().at(CustomIndex()) = targetCharacter->CharacterData();
+    CharacterSlotData::Save();
 }
 
 void CharacterAdder::AddCharacter() {

@@ -46,6 +46,7 @@ private:
     // False when the player is leaving already.
     bool BeginLeaving();
     void Leave();
+    void StoreSlot();
 
     Stage stage = Stage::Editing;
     bool hasSaved = false;

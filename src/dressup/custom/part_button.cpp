@@ -5,7 +5,6 @@
 #include "dressup/custom/part_icon_framing.h"
 #include "dressup/doll/character_sprite_atlas.h"
 #include "dressup/doll/palettes.h"
-#include "dressup/items/inventory.h"
 #include "dressup/items/new_item_data.h"
 
 using namespace engine;
@@ -80,8 +79,7 @@ void PartButton::OnClick() {
     SoundManager::Instance()->PlaySFX("click");
     // By the time the ad is over this cell may show another item, so the tapped one travels with the continuation.
     const auto wear = [this, key = partKey, tapped = code] {
-        // A skin tone's code may be a studio item's number, which only that item's own tap takes off the list.
-        if (UserInventoryData::Instance().Holds(tapped)) NewItemData::RemoveNewItem(tapped);
+        NewItemData::RemoveNewItem(std::nullopt, tapped);
         newItemIcon->CheckNewItem();
         CustomManager::Instance()->Wear(key, tapped);
     };

@@ -19,7 +19,7 @@ bool UserInventoryData::Holds(int code) const {
 void UserInventoryData::GetItem(int index, int count) {
     if (IsHasItem(index)) return;
     Append({index, true});
-    if (count > 0) NewItemData::AddNewItem(index);
+    if (count > 0) NewItemData::AddNewItem(std::nullopt, index);
     OnAddItemEvent.Raise();
     Save();
 }
@@ -40,6 +40,6 @@ bool UserStudioInventory::Holds(GameStudio::StudioObjectType studioObjectType, i
 
 void UserStudioInventory::GetItem(GameStudio::StudioObjectType studioObjectType, int index, int count) {
     Append({studioObjectType, index, true});
-    if (count > 0) NewItemData::AddNewItem(index);
+    if (count > 0) NewItemData::AddNewItem(studioObjectType, index);
     Save();
 }

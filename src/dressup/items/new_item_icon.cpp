@@ -1,14 +1,9 @@
 #include "dressup/items/new_item_icon.h"
 
-#include "dressup/items/inventory.h"
 #include "dressup/items/new_item_data.h"
 
 bool NewItemIcon::HasNewItem(std::optional<GameStudio::StudioObjectType> kind, int minRange, int maxRange) {
-    const auto isHeld = [kind](int id) {
-        return kind ? UserStudioInventory::Instance().Holds(*kind, id) : UserInventoryData::Instance().Holds(id);
-    };
-    return std::ranges::any_of(NewItemData::NewItemList(),
-                               [&](int id) { return id >= minRange && id <= maxRange && isHeld(id); });
+    return NewItemData::HasNewItem(kind, minRange, maxRange);
 }
 
 void NewItemIcon::Awake() {

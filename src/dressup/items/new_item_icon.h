@@ -14,8 +14,7 @@ public:
     // Whose ids it counts: the doll parts', or those of one kind of studio item.
     std::optional<GameStudio::StudioObjectType> studioObjectType;
 
-    // The list holds a studio item by its bare number, which may also be a skin tone's code or another kind's number,
-    // so an id counts only for an item that its inventory holds.
+    // Whether an item of that kind is new, as NewItemData tells it.
     static bool HasNewItem(int minRange, int maxRange) { return HasNewItem(std::nullopt, minRange, maxRange); }
     static bool HasNewItem(std::optional<GameStudio::StudioObjectType> kind, int minRange, int maxRange);
 

@@ -1,6 +1,8 @@
 #include <map>
 
 #include "engine/assets/resources.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/statics.h"
 #include "engine/render/sprite.h"
 
@@ -56,7 +58,9 @@ void Resources::UnloadUnused() {
 SpritePtr Resources::LoadSprite(std::string_view path) {
     const auto slash = path.rfind('/');
     const auto atlas = slash == std::string_view::npos ? nullptr : LoadAtlas(path.substr(0, slash));
-    return atlas ? atlas->Find(path.substr(slash + 1)) : nullptr;
+    SpritePtr sprite = atlas ? atlas->Find(path.substr(slash + 1)) : nullptr;
+    if (!sprite) Log::WarningOnce(Format("sprite {}", path), Format("There is no sprite '{}'", path));
+    return sprite;
 }
 
 }  // namespace engine

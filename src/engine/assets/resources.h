@@ -26,7 +26,8 @@ public:
     static const Template* LoadTemplate(std::string_view path);
 
     static std::shared_ptr<SpriteAtlas> LoadAtlas(std::string_view path);
-    // An atlas's path, "/" and the sprite's name.
+    // An atlas's path, "/" and the sprite's name. A sprite that is not there is warned of the first time it is asked
+    // for.
     static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
     static std::shared_ptr<Font> LoadFont(std::string_view path);
     // A folder's materials are the members of its record "materials".

@@ -1,20 +1,24 @@
 #include "engine/text/face.h"
 
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 #include <hb-ot.h>
 #include <hb.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <utility>
 
 #include "engine/base/files.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/statics.h"
 #include "engine/render/glyph_field.h"
+#include "engine/text/distance_field.h"
 
 namespace engine {
 namespace {
@@ -22,15 +26,45 @@ namespace {
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
-// FreeType's objects serve one thread at a time, so each drawing thread borrows a pair.
+// One FreeType for every face and thread. It may serve several threads at once as long as faces are opened and closed
+// one at a time; each of its faces serves one thread at a time.
+class FreeType {
+public:
+    static std::shared_ptr<FreeType> Get() {
+        static std::mutex made;
+        static std::weak_ptr<FreeType> shared;
+        const std::scoped_lock lock(made);
+        std::shared_ptr<FreeType> library = shared.lock();
+        if (!library) shared = library = std::make_shared<FreeType>();
+        return library;
+    }
+
+    FreeType() { FT_Init_FreeType(&library); }
+    FreeType(const FreeType&) = delete;
+    FreeType& operator=(const FreeType&) = delete;
+    ~FreeType() { FT_Done_FreeType(library); }
+
+    FT_Face Open(const std::string& path, int index) {
+        const std::scoped_lock lock(mutex);
+        FT_Face face = nullptr;
+        if (!library || FT_New_Face(library, path.c_str(), index, &face) != 0) return nullptr;
+        return face;
+    }
+    void Close(FT_Face face) {
+        const std::scoped_lock lock(mutex);
+        FT_Done_Face(face);
+    }
+
+private:
+    std::mutex mutex;
+    FT_Library library = nullptr;
+};
+
+// A face of FreeType's, borrowed by one drawing thread at a time.
 struct Rasteriser {
-    Rasteriser(const std::string& path, int index) {
-        FT_Library made = nullptr;
-        FT_Init_FreeType(&made);
-        library.reset(made);
-        const FT_Int spread = kGlyphSpread;
-        FT_Property_Set(made, "bsdf", "spread", &spread);
-        if (FT_New_Face(made, path.c_str(), index, &face) != 0) return;
+    Rasteriser(std::shared_ptr<FreeType> library, const std::string& path, int index)
+        : library(std::move(library)), face(this->library->Open(path, index)) {
+        if (!face) return;
         if (FT_IS_SCALABLE(face)) {
             FT_Set_Pixel_Sizes(face, 0, kGlyphTexelsPerEm);
             return;
@@ -44,6 +78,12 @@ struct Rasteriser {
             pixelsPerEm = static_cast<float>(face->available_sizes[largest].y_ppem) / 64;
         }
     }
+    Rasteriser(Rasteriser&& other) noexcept
+        : library(std::move(other.library)), face(std::exchange(other.face, nullptr)), pixelsPerEm(other.pixelsPerEm) {}
+    Rasteriser& operator=(Rasteriser&&) = delete;
+    ~Rasteriser() {
+        if (face) library->Close(face);
+    }
 
     Face::Field Draw(unsigned glyph) const {
         if (!face) return {};
@@ -51,16 +91,22 @@ struct Rasteriser {
         if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
         FT_GlyphSlot slot = face->glyph;
         if (slot->outline.n_points == 0) return {};
-        // By way of a bitmap: four times as fast as from the outline, and as sharp at the sizes we draw.
         if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
-        if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return {};
 
-        Bitmap pixels(static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows));
+        const FT_Bitmap& coverage = slot->bitmap;
+        const int width = static_cast<int>(coverage.width), height = static_cast<int>(coverage.rows);
+        const std::vector<std::uint8_t> distances =
+            DistanceField(coverage.buffer, width, height, coverage.pitch, kGlyphSpread);
+        Bitmap pixels(width + 2 * kGlyphSpread, height + 2 * kGlyphSpread);
         for (int y = 0; y < pixels.height; ++y) {
-            const unsigned char* row = slot->bitmap.buffer + (pixels.height - 1 - y) * slot->bitmap.pitch;
+            const std::uint8_t* row =
+                distances.data() + static_cast<std::ptrdiff_t>(pixels.height - 1 - y) * pixels.width;
             for (int x = 0; x < pixels.width; ++x) pixels.At(x, y) = {255, 255, 255, row[x]};
         }
-        return {std::move(pixels), BoundsOf(slot, kGlyphTexelsPerEm)};
+        const Vector2 corner(slot->bitmap_left - kGlyphSpread, slot->bitmap_top - height - kGlyphSpread);
+        const Vector2 size(pixels.width, pixels.height);
+        constexpr auto kTexelsPerEm = static_cast<float>(kGlyphTexelsPerEm);
+        return {std::move(pixels), Rect::FromCorners(corner / kTexelsPerEm, (corner + size) / kTexelsPerEm)};
     }
 
     // FreeType gives premultiplied blue, green, red and alpha, the top row first.
@@ -97,9 +143,9 @@ struct Rasteriser {
         return Rect::FromCorners(corner / pixelsPerEm, (corner + size) / pixelsPerEm);
     }
 
-    Owned<FT_LibraryRec_, FT_Done_FreeType> library;
-    FT_Face face = nullptr;  // freed with the library
-    float pixelsPerEm = 0;   // of a face of pictures
+    std::shared_ptr<FreeType> library;
+    FT_Face face = nullptr;
+    float pixelsPerEm = 0;  // of a face of pictures
 };
 
 std::string FindFontFile(const std::string& file) {
@@ -114,6 +160,8 @@ std::string FindFontFile(const std::string& file) {
 
 }  // namespace
 
+// Threads that draw at once each borrow a rasteriser of their own. One that cannot open another waits for one of
+// those there are.
 struct Face::Handles {
     std::string path;
     int index = 0;
@@ -121,8 +169,12 @@ struct Face::Handles {
     float emsPerUnit = 0;
     bool color = false;
     int weight = 400;
+    std::shared_ptr<FreeType> library = FreeType::Get();
     std::mutex mutex;
+    std::condition_variable returned;
     std::vector<Rasteriser> idleRasterisers;
+    int rasterisers = 0;  // idle and lent
+    bool canOpenMore = true;
 };
 
 Face::Face(std::unique_ptr<Handles> handles) : handles(std::move(handles)) {}
@@ -144,8 +196,23 @@ Face* Face::Open(const std::string& file, int index) {
     handles->emsPerUnit = 1.0F / static_cast<float>(hb_face_get_upem(face.get()));
     handles->color = hb_ot_color_has_png(face.get()) != 0;
     handles->weight = static_cast<int>(hb_style_get_value(handles->font.get(), HB_STYLE_TAG_WEIGHT));
+    // The first rasteriser is opened here, so that a face that cannot be drawn says so once, from the main thread.
+    Rasteriser first(handles->library, handles->path, index);
+    if (first.face) {
+        handles->idleRasterisers.push_back(std::move(first));
+        handles->rasterisers = 1;
+    } else {
+        handles->canOpenMore = false;
+        Log::WarningOnce("text.face." + handles->path + "#" + std::to_string(index),
+                         Format("Cannot draw the glyphs of '{}' (face {}): FreeType cannot open it, so they are blank",
+                                handles->path, index));
+    }
     entry->second.reset(new Face(std::move(handles)));
     return entry->second.get();
+}
+
+const std::string& Face::Path() const {
+    return handles->path;
 }
 
 bool Face::Has(char32_t character) const {
@@ -185,16 +252,31 @@ std::vector<Face::ShapedGlyph> Face::Shape(std::string_view text, std::size_t be
 }
 
 Face::Field Face::DrawField(unsigned glyph) const {
-    std::unique_lock lock(handles->mutex);
-    auto& idle = handles->idleRasterisers;
-    if (idle.empty()) idle.emplace_back(handles->path, handles->index);
-    Rasteriser rasteriser = std::move(idle.back());
-    idle.pop_back();
+    Handles& shared = *handles;
+    std::unique_lock lock(shared.mutex);
+    if (shared.idleRasterisers.empty() && shared.canOpenMore) {
+        ++shared.rasterisers;
+        lock.unlock();
+        Rasteriser made(shared.library, shared.path, shared.index);
+        lock.lock();
+        if (made.face) {
+            shared.idleRasterisers.push_back(std::move(made));
+        } else {
+            shared.canOpenMore = false;
+            --shared.rasterisers;
+        }
+    }
+    if (shared.rasterisers == 0) return {};
+    shared.returned.wait(lock, [&shared] { return !shared.idleRasterisers.empty(); });
+    Rasteriser rasteriser = std::move(shared.idleRasterisers.back());
+    shared.idleRasterisers.pop_back();
     lock.unlock();
 
     Field field = rasteriser.Draw(glyph);
     lock.lock();
-    idle.push_back(std::move(rasteriser));
+    shared.idleRasterisers.push_back(std::move(rasteriser));
+    lock.unlock();
+    shared.returned.notify_one();
     return field;
 }
 

@@ -35,6 +35,8 @@ public:
     Face& operator=(const Face&) = delete;
     ~Face();
 
+    // The file it was opened from.
+    const std::string& Path() const;
     bool Has(char32_t character) const;
     // Its glyphs are pictures in their own colours, such as emoji, and not outlines.
     bool IsColor() const;
@@ -44,7 +46,7 @@ public:
     // from the left: a right-to-left run comes out reversed.
     std::vector<ShapedGlyph> Shape(std::string_view text, std::size_t begin, std::size_t end,
                                    const std::string& language, bool rightToLeft = false) const;
-    // Empty for a blank. Any thread.
+    // Empty for a blank, and for every glyph of a face that FreeType cannot open. Any thread.
     Field DrawField(unsigned glyph) const;
 
 private:

@@ -2,10 +2,13 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <map>
 #include <tuple>
 #include <vector>
 
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/statics.h"
 #include "engine/text/face.h"
 
@@ -88,6 +91,15 @@ Face* SystemFonts::FaceFor(char32_t character, int weight, bool color) {
     if (!state.loaded) {
         state.loaded = true;
         state.config = FcInitLoadConfigAndFonts();
+        const FcFontSet* fonts = state.config ? FcConfigGetFonts(state.config, FcSetSystem) : nullptr;
+        if (!fonts || fonts->nfont == 0) {
+            const char* file = std::getenv("FONTCONFIG_FILE");
+            Log::WarningOnce(
+                "text.fontconfig",
+                Format("fontconfig {} (its configuration: '{}'): characters that the game's fonts lack are "
+                       "drawn as boxes",
+                       state.config ? "knows no fonts" : "cannot load its configuration", file ? file : "its own"));
+        }
     }
     if (!state.config) return nullptr;
     auto ranking = state.rankings.find({weight, color});
@@ -96,6 +108,9 @@ Face* SystemFonts::FaceFor(char32_t character, int weight, bool color) {
                       .emplace(std::piecewise_construct, std::forward_as_tuple(weight, color),
                                std::forward_as_tuple(state.config, weight, color))
                       .first;
+    }
+    if (color && ranking->second.candidates.empty()) {
+        Log::WarningOnce("text.color", "No font of colour pictures is installed: emoji are drawn as letters");
     }
     return ranking->second.Find(character, color);
 }

@@ -3,7 +3,6 @@
 #include "app/language/text_data_container.h"
 #include "app/sound/sound_manager.h"
 #include "app/widgets/pop_in.h"
-#include "engine/base/format.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout_group.h"
 #include "scenes/item_cell.h"
@@ -37,15 +36,8 @@ UpperContainer& AddHeader(GameObject& card) {
     GameObject& words = AddNode(band.Object(), "words", Fill({60, 40, 60, 30}));
     auto& column = words.AddComponent<engine::VerticalLayoutGroup>();
     column.controlChildWidth = column.controlChildHeight = column.expandChildWidth = true;
-    std::size_t count = 0;
-    for (const char* language : {"korean", "english"}) {
-        for (const char* theme : {"wizard", "school", "fairy"}) {
-            const auto sprite = SpriteAt(engine::Format("Shop/shop_title_{}_{}", theme, language));
-            header.titleImage.at(count++) = AddPicture(words, "shop.title", Fill(), sprite);
-        }
-    }
-    header.translatedTitleImage = AddPicture(words, "shop.title", Fill(), nullptr);
-    header.translatedTitleImage->Object().SetActive(false);  // until it has a picture
+    header.titleImage = AddPicture(words, "shop.title", Fill(), nullptr);
+    header.titleImage->Object().SetActive(false);  // until it has a picture
     engine::Text& contents = AddLabel(words, "shop.contents", Fill(), "", 72, color::kWhite);
     contents.SetMaterial(TextDataContainer::GetMaterial(FontType::NOTO, TextMaterialType::PackageSubTitle));
     contents.SetWrapping(false);

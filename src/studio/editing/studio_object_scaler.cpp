@@ -62,6 +62,7 @@ void StudioObjectScaler::Init() {
     widthSept = kReference.x / Screen::Size().x;
     heightSept = kReference.y / Screen::Size().y;
     handle->DragEvent.Add(this, &StudioObjectScaler::SetHandle);
+    handle->DragEndEvent.Add(this, &StudioObjectScaler::Scaled);
     Object().SetActive(false);
 }
 
@@ -104,6 +105,10 @@ void StudioObjectScaler::SetHandle(Vector2 position) {
     RotateFix();
     GetAfterDistance();
     Follow();
+}
+
+void StudioObjectScaler::Scaled() {
+    if (SpeechBubble* bubble = GetDetectSpeechBubble()) bubble->SetRectToText();
 }
 
 void StudioObjectScaler::RotateFix() {

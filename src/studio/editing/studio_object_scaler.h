@@ -46,6 +46,8 @@ public:
 
     // Turns and scales the selection so that its bottom-right corner is at the handle.
     void SetHandle(engine::Vector2 position);
+    // A bubble fits its text to its new scale once the handle is let go.
+    void Scaled();
     // The steps of that, which need a selection.
     void SetRight(float x, float y) { targetRectTransform->SetRight({x, y}); }
     void RotateFix();

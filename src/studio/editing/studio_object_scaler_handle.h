@@ -12,6 +12,8 @@ public:
     engine::Ref<engine::Transform> home;
     // With its new position.
     engine::Event<engine::Vector2> DragEvent;
+    // When the finger leaves it.
+    engine::Event<> DragEndEvent;
 
     void OnPotentialDrag(const engine::PointerEvent& /*event*/) override {
         toHome = home ? engine::Vector2(home->Position() - GetTransform().Position()) : engine::Vector2();
@@ -21,6 +23,7 @@ public:
         GetTransform().SetPosition({event.position + toHome, 0});
         DragEvent.Raise(event.position + toHome);
     }
+    void OnEndDrag(const engine::PointerEvent& /*event*/) override { DragEndEvent.Raise(); }
 
 private:
     engine::Vector2 toHome;

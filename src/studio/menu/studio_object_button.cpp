@@ -1,7 +1,6 @@
 #include "studio/menu/studio_object_button.h"
 
 #include "app/sound/sound_manager.h"
-#include "dressup/items/inventory.h"
 #include "dressup/items/new_item_data.h"
 #include "studio/hub/studio_manager.h"
 #include "studio/objects/spawners.h"
@@ -76,8 +75,7 @@ void StudioObjectButton::OnClick() {
     // continuation.
     const auto use = [this, type = nowType, tapped = index] {
         newItemIcon->Object().SetActive(false);
-        // The list holds only the number, which other kinds share.
-        if (UserStudioInventory::Instance().Holds(type, tapped)) NewItemData::RemoveNewItem(tapped);
+        NewItemData::RemoveNewItem(type, tapped);
         UseItem(type, tapped);
     };
     AdsHelper::Interstitial::ShowWithProb_CustomTimes(AdsHelper::Interstitial::EPlacement::Item_select, "IS_P_ITEMSL",

@@ -11,12 +11,30 @@ namespace {
 
 // The font size in the picture below which letters no longer read well on a phone.
 constexpr float kReadable = 32;
-// Of the letters' full size, the least to which they shrink when even readable ones would not fit.
-constexpr float kSmallest = 0.125F;
 // How closely the searches find the bubble's least size and the letters' largest, as a share of them.
 constexpr float kPrecision = 0.001F;
 // A text wraps to the width that it is given, so it can overrun it by no more than the rounding.
 constexpr float kSlack = 0.1F;
+
+// Steps from a value at which the text does not fit by `step`, at most 16 times, until it `holds`: the value that holds
+// and the one before it.
+template <class Holds>
+std::optional<std::pair<float, float>> Bracket(float fails, float step, Holds holds) {
+    for (int steps = 0; steps < 16; ++steps, fails *= step)
+        if (holds(fails * step)) return std::pair(fails * step, fails);
+    return std::nullopt;
+}
+
+// Narrows the span between a value at which the text `holds` and one at which it does not, to a share of them, and
+// gives the end that holds.
+template <class Holds>
+float Boundary(float fits, float fails, Holds holds) {
+    while (std::abs(fits - fails) > kPrecision * std::max(std::abs(fits), std::abs(fails))) {
+        const float middle = (fits + fails) / 2;
+        (holds(middle) ? fits : fails) = middle;
+    }
+    return fits;
+}
 
 void SetSignOfScaleX(Transform& transform, float sign) {
     Vector3 scale = transform.LocalScale();
@@ -51,33 +69,27 @@ void SpeechBubble::InitInputField() {
     SetRectToText();
 }
 
+// The bubble and its letters follow from its text and its scale alone, so that a restart shows what was left.
 void SpeechBubble::SetRectToText() {
     showText->SetText(inputField->GetText());
     if (!bubbleImage->GetSprite()) return;
     showText->SetFontSize(fontSize);
     float factor = LeastFactor();
-    const float widest = WidestFactor();
-    if (factor > widest) {
-        // Past the picture's width the letters get smaller instead, no smaller than they read well unless even that
-        // leaves the text too long: all of it is then still in the picture. Only what the smallest letters cannot
-        // hold makes the bubble grow on, so that no text is ever drawn outside its bubble.
-        const float scale = kPlacedScale * std::abs(showText->GetTransform().LocalScale().y);
-        float small = std::isnormal(scale) ? std::min(fontSize, kReadable / scale) : fontSize, large = fontSize;
-        showText->SetFontSize(small);
-        if (!HoldsTextAt(widest)) {
-            large = small;
-            small = std::min(fontSize * kSmallest, large);
-            showText->SetFontSize(small);
-        }
-        if (HoldsTextAt(widest)) {
+    if (const float widest = WidestFactor(); factor > widest) {
+        // Past that width the letters get smaller instead, no smaller than they read well unless even that leaves the
+        // text too long.
+        const float scale = InPicture(showText->GetTransform()).y;
+        const float readable = std::isnormal(scale) ? std::min(fontSize, kReadable / scale) : fontSize;
+        const auto holds = [&](float size) {
+            showText->SetFontSize(size);
+            return HoldsTextAt(widest);
+        };
+        if (const auto span = holds(readable) ? std::pair(readable, fontSize) : Bracket(readable, 0.5F, holds)) {
             factor = widest;
-            while (large - small > kPrecision * large) {
-                const float middle = (small + large) / 2;
-                showText->SetFontSize(middle);
-                (HoldsTextAt(widest) ? small : large) = middle;
-            }
-            showText->SetFontSize(small);
+            showText->SetFontSize(Boundary(span->first, span->second, holds));
         } else {
+            // Only what letters too small to see cannot hold makes the bubble grow on, so that no text is ever drawn
+            // outside its bubble.
             factor = LeastFactor();
         }
     }
@@ -85,7 +97,7 @@ void SpeechBubble::SetRectToText() {
 }
 
 bool SpeechBubble::HoldsTextAt(float factor) {
-    const Vector2 room = InnerSize() * factor;
+    const Vector2 room = TextRoom(factor);
     showText->GetTransform().SetSize(room);
     const Vector2 used = showText->RenderedSize();
     return used.x <= room.x + kSlack && used.y <= room.y + kSlack;
@@ -94,24 +106,25 @@ bool SpeechBubble::HoldsTextAt(float factor) {
 // The text wraps at the bubble's inner width, so a wider bubble holds fewer lines: the fewer the lines, the less
 // height they need, while the room for them grows. Once the text fits, it fits at every larger factor.
 float SpeechBubble::LeastFactor() {
-    if (HoldsTextAt(1)) return 1;
-    float small = 1, large = 2;
-    for (int doubling = 0; doubling < 16 && !HoldsTextAt(large); ++doubling) {
-        small = large;
-        large *= 2;
-    }
-    while (large - small > kPrecision * large) {
-        const float middle = (small + large) / 2;
-        (HoldsTextAt(middle) ? large : small) = middle;
-    }
-    return large;
+    const auto holds = [this](float factor) { return HoldsTextAt(factor); };
+    if (holds(1)) return 1;
+    const auto span = Bracket(1, 2, holds);
+    // A bubble with no room inside holds no text at any size.
+    return span ? Boundary(span->first, span->second, holds) : 1;
 }
 
 float SpeechBubble::WidestFactor() const {
-    const float scale = kPlacedScale * std::abs(bubbleImage->GetTransform().LocalScale().x);
-    const float native = bubbleImage->GetSprite()->Size().x * scale;
+    const float native = bubbleImage->GetSprite()->Size().x * InPicture(bubbleImage->GetTransform()).x;
     const float widest = Screen::Size().x / native;
     return std::isfinite(widest) ? std::max(1.0F, widest) : 1.0F;
+}
+
+Vector2 SpeechBubble::InPicture(const Transform& part) const {
+    return glm::abs(Vector2(GetTransform().LocalScale()) * Vector2(part.LocalScale()));
+}
+
+Vector2 SpeechBubble::TextRoom(float factor) const {
+    return glm::min(InnerSize() * factor, Screen::Size() / InPicture(showText->GetTransform()));
 }
 
 Vector2 SpeechBubble::InnerSize() const {
@@ -122,7 +135,7 @@ Vector2 SpeechBubble::InnerSize() const {
 void SpeechBubble::Enlarge(float factor) {
     Transform& picture = bubbleImage->GetTransform();
     picture.SetSize(bubbleImage->GetSprite()->Size() * factor);
-    showText->GetTransform().SetSize(InnerSize() * factor);
+    showText->GetTransform().SetSize(TextRoom(factor));
     // The selection outline is centred on the origin, so the touch area reaches as far above it as the tail does below.
     const Rect drawn = picture.LocalRect();
     const Vector2 reach(std::max(-drawn.x, drawn.Max().x), std::max(-drawn.y, drawn.Max().y));

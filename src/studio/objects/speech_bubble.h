@@ -9,8 +9,7 @@ namespace GameStudio {
 // A bubble that grows round what the player types. Its origin is the middle of the area for the text.
 class SpeechBubble : public StudioObject {
 public:
-    // A new bubble's. Every bubble is fitted as if it had this scale, so that its text alone sets its size: at this
-    // scale it is no wider than the picture, and scaling it or a restart changes nothing in its fitting.
+    // A new bubble's.
     static constexpr float kPlacedScale = 2;
 
     engine::Ref<engine::Text> showText;
@@ -50,9 +49,13 @@ private:
     bool HoldsTextAt(float factor);
     // The least factor at which the text, wrapped at the bubble's inner width, fits its height.
     float LeastFactor();
-    // At which the bubble, at the scale of a new one, is as wide as the picture; or 1 if it is wider at its native
-    // size.
+    // At which the bubble is as wide in the picture as the picture; or 1 if it is wider at its native size. Writing
+    // never makes it wider than that, whatever its scale.
     float WidestFactor() const;
+    // The scale in the picture of a part of the bubble.
+    engine::Vector2 InPicture(const engine::Transform& part) const;
+    // The bubble's inner area at that factor, but never larger than the picture.
+    engine::Vector2 TextRoom(float factor) const;
     void Enlarge(float factor);
 
     int index = 0;

@@ -6,8 +6,21 @@
 #include "engine/platform/application.h"
 #include "studio/editing/studio_object_ui_mouse.h"
 #include "studio/hub/studio_manager.h"
+#include "support/journey_studio.h"
 
 namespace bench {
+
+void OpenFullStudio(Stage& stage, const TempFolder& photos, const CanvasChange& change) {
+    GameStudio::StudioSaveData canvas =
+        studio_setup::FullCanvas(studio_setup::WritePhoto(photos / "photo.jpg", 1600, 1200));
+    if (change) change(canvas);
+    studio_setup::StoreDolls(StudioManager::kMaxDolls);
+    studio_setup::StoreCanvas(canvas);
+    studio_setup::Open(stage.player);
+    // Past the consent's toast, and until every picture has been drawn once.
+    stage.player.Wait(6);
+    stage.WorstFrame(10);
+}
 
 std::optional<double> MedianDragFrame(Stage& stage) {
     using namespace engine;
@@ -21,6 +34,16 @@ std::optional<double> MedianDragFrame(Stage& stage) {
         stage.app->Feed(input::PointerMove{middle + 250.0F * Vector2(std::cos(angle), std::sin(angle))});
         return stage.Frame();
     });
+}
+
+void CompareDragOnFullCanvas(benchmark::State& state, const CanvasChange& change) {
+    const TempFolder photos;
+    Stage stage;
+    OpenFullStudio(stage, photos, change);
+    std::optional<double> milliseconds;
+    for (auto _ : state) milliseconds = MedianDragFrame(stage);
+    if (!milliseconds) return state.SkipWithError("nothing is held");
+    Compare(state, kFourLayers, 3, *milliseconds);
 }
 
 }  // namespace bench
