@@ -45,6 +45,12 @@ std::ptrdiff_t Marked(const Bitmap& shown) {
     });
 }
 
+std::ptrdiff_t Colourful(const Bitmap& shown) {
+    return std::ranges::count_if(shown.pixels, [](Color32 pixel) {
+        return std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) > 100;
+    });
+}
+
 // The pages that a text's glyphs lie on, in the order of its batches.
 std::vector<TexturePtr> PagesOf(std::string_view text) {
     std::vector<TexturePtr> pages;
@@ -71,7 +77,7 @@ TEST_F(GlyphPages, AFullPageKeepsNoPixelsOnceOnTheDeviceAndDrawsThemAgainAlike) 
     Panel(*root, {0, 0, 800, 600});
     // More than a page of each: a full page of fields holds about 80 Han characters, one of emoji 16.
     for (const auto& [first, count, alphaOnly] : {std::tuple{U'\u4E00', 120, true}, {U'\U0001F600', 20, false}}) {
-        Write(kWritten, Characters(first, count));
+        auto& text = Write(kWritten, Characters(first, count));
         RunFrames();
         const std::vector<TexturePtr> pages = PagesOf(Characters(first, count));
         ASSERT_GE(pages.size(), 2U) << count;
@@ -90,6 +96,15 @@ TEST_F(GlyphPages, AFullPageKeepsNoPixelsOnceOnTheDeviceAndDrawsThemAgainAlike) 
             EXPECT_EQ(full->Redrawn(), colour);
         }
         EXPECT_EQ(Differences(ReadScreen(kWritten), shown), 0) << "drawn again from the device's copy";
+
+        // Emoji this large need a copy of their page at another size, drawn again from its glyphs.
+        text.Object().SetActive(false);
+        if (alphaOnly) continue;
+        text.Object().SetActive(true);
+        text.SetFontSize(60);
+        RunFrames();
+        EXPECT_GT(Colourful(ReadScreen(kWritten)), 3 * Colourful(shown));
+        EXPECT_FALSE(full->HasPixels());
     }
 }
 
