@@ -77,13 +77,9 @@ BENCHMARK(ChangeTab)->Iterations(1);
 // The peak resident memory of a studio in its own window with 20 saved dolls, once every item of every tab has been
 // shown.
 void MemoryAfterBrowsing(benchmark::State& state) {
-    double megabytes = 0;
-    for (auto _ : state) {
-        ChildProcess tour({ProgramPath("studio-tour"), "browse"});
-        if (!tour.AwaitError(kStudioBrowsed)) return state.SkipWithError(("studio-tour: " + tour.errors).c_str());
-        megabytes = PeakMegabytes(tour.Id());
-    }
-    Compare(state, kBareWindowMemory, 3, megabytes);
+    std::optional<double> megabytes;
+    for (auto _ : state) megabytes = TourPeakMegabytes(state, "browse", kStudioBrowsed);
+    if (megabytes) Compare(state, kBareWindowMemory, 2.5, *megabytes);
 }
 BENCHMARK(MemoryAfterBrowsing)->Iterations(1);
 

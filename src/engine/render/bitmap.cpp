@@ -82,6 +82,59 @@ Bitmap ShrinkByPowersOfTwo(const Bitmap& source, int width, int height) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint32_t kRepeat = 1U << 31;
+// A repeat shorter than this is cheaper among the colours given one by one.
+constexpr std::size_t kShortestRepeat = 3;
+
+}  // namespace
+
+PackedBitmap::PackedBitmap(const Bitmap& bitmap) : width(bitmap.width), height(bitmap.height) {
+    const auto& pixels = bitmap.pixels;
+    std::size_t ownStart = 0;  // of the colours not yet written
+    const auto writeOwn = [&](std::size_t end) {
+        if (end == ownStart) return;
+        words.push_back(static_cast<std::uint32_t>(end - ownStart));
+        for (std::size_t i = ownStart; i < end; ++i) words.push_back(std::bit_cast<std::uint32_t>(pixels[i]));
+    };
+    for (std::size_t i = 0; i < pixels.size();) {
+        std::size_t end = i + 1;
+        while (end < pixels.size() && pixels[end] == pixels[i] && end - i < kRepeat - 1) ++end;
+        if (end - i >= kShortestRepeat) {
+            writeOwn(i);
+            words.push_back(kRepeat | static_cast<std::uint32_t>(end - i));
+            words.push_back(std::bit_cast<std::uint32_t>(pixels[i]));
+            ownStart = end;
+        }
+        i = end;
+    }
+    writeOwn(pixels.size());
+    words.shrink_to_fit();
+}
+
+Bitmap PackedBitmap::Unpacked() const {
+    Bitmap bitmap(width, height);
+    auto out = bitmap.pixels.begin();
+    for (std::size_t i = 0; i < words.size();) {
+        const std::uint32_t length = words[i] & ~kRepeat;
+        if (words[i++] & kRepeat) {
+            out = std::fill_n(out, length, std::bit_cast<Color32>(words[i++]));
+        } else {
+            out = std::transform(words.begin() + static_cast<std::ptrdiff_t>(i),
+                                 words.begin() + static_cast<std::ptrdiff_t>(i + length), out,
+                                 [](std::uint32_t word) { return std::bit_cast<Color32>(word); });
+            i += length;
+        }
+    }
+    return bitmap;
+}
+
+AlphaBitmap::AlphaBitmap(const Bitmap& bitmap) : width(bitmap.width), height(bitmap.height) {
+    pixels.reserve(bitmap.pixels.size());
+    for (const Color32 pixel : bitmap.pixels) pixels.push_back(pixel.a);
+}
+
 bool Bitmap::IsOpaque() const {
     return std::ranges::all_of(pixels, [](Color32 pixel) { return pixel.a == 255; });
 }

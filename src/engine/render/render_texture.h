@@ -20,7 +20,12 @@ public:
     // The whole picture, with straight alpha, stretched to that size if one is given.
     Bitmap Read() const { return Read(Width(), Height()); }
     Bitmap Read(int width, int height) const;
-    TexturePtr ToTexture(int width, int height) const { return std::make_shared<Texture>(Read(width, height)); }
+    // Its pixels are kept in runs once the device has them: such pictures are mostly clear.
+    TexturePtr ToTexture(int width, int height) const {
+        auto texture = std::make_shared<Texture>(Read(width, height));
+        texture->KeepPacked();
+        return texture;
+    }
 
 private:
     friend class Camera;

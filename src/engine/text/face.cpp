@@ -44,10 +44,18 @@ public:
     FreeType& operator=(const FreeType&) = delete;
     ~FreeType() { FT_Done_FreeType(library); }
 
+    // Each file is mapped once, for all its faces: a mapping for each face of each thread counted its pages as often.
     FT_Face Open(const std::string& path, int index) {
         const std::scoped_lock lock(mutex);
+        auto& file = files[path];
+        if (!file) file.reset(hb_blob_create_from_file_or_fail(path.c_str()));
+        unsigned length = 0;
+        const char* bytes = file ? hb_blob_get_data(file.get(), &length) : nullptr;
         FT_Face face = nullptr;
-        if (!library || FT_New_Face(library, path.c_str(), index, &face) != 0) return nullptr;
+        if (!library || !bytes ||
+            FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes), length, index, &face) != 0) {
+            return nullptr;
+        }
         return face;
     }
     void Close(FT_Face face) {
@@ -58,6 +66,7 @@ public:
 private:
     std::mutex mutex;
     FT_Library library = nullptr;
+    std::map<std::string, Owned<hb_blob_t, hb_blob_destroy>> files;  // outlive the library's faces
 };
 
 // A face of FreeType's, borrowed by one drawing thread at a time.

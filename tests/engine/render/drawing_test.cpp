@@ -148,13 +148,30 @@ TEST_F(Drawing, ACameraKeepsWhatItRenderedAndHandsItOutScaledWithStraightAlpha) 
     camera.Render();
     doll.Object().SetActive(false);
 
-    const Bitmap picture = camera.targetTexture->ToTexture(90, 90)->Pixels();
+    // Such a picture is mostly clear, and only its runs are kept.
+    const TexturePtr taken = camera.targetTexture->ToTexture(90, 90);
+    EXPECT_FALSE(taken->HasPixels());
+    const Bitmap picture = taken->Pixels();
+    EXPECT_EQ(picture, camera.targetTexture->Read(90, 90));
     EXPECT_TRUE(Near(picture.At(45, 67), {255, 200, 100, 204}));
     EXPECT_EQ(picture.At(45, 22).a, 0);
     for (const Color32 pixel : picture.pixels) {
         if (pixel.a < 32) continue;
         ASSERT_TRUE(Near(pixel, {255, 200, 100, pixel.a}, 12)) << "a dark fringe";
     }
+}
+
+// Repeats of every length, among colours that change at every pixel, come back as they were.
+TEST(PackedBitmap, GivesBackWhatItPacked) {
+    Bitmap mixed(37, 11);
+    for (std::size_t i = 0; i < mixed.pixels.size(); ++i) {
+        const auto byte = [i](std::size_t times) { return static_cast<std::uint8_t>(i * times); };
+        mixed.pixels[i] = i % 9 < i % 4 ? kRed : Color32{byte(1), byte(3), byte(7), byte(i % 5 * 60)};
+    }
+    for (const Bitmap& bitmap : {Bitmap(), Bitmap(1, 1, kRed), Bitmap(2, 1, kBlue), Bitmap(300, 200), mixed}) {
+        EXPECT_EQ(PackedBitmap(bitmap).Unpacked(), bitmap) << bitmap.width;
+    }
+    EXPECT_EQ(PackedBitmap(Bitmap(300, 200)).words.size(), 2U);
 }
 
 TEST_F(Drawing, TheMainCameraFramesTheWorldButNotTheInterface) {

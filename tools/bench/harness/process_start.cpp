@@ -17,6 +17,15 @@ double PeakMegabytes(int processId) {
     return kilobytes / 1024;
 }
 
+std::optional<double> TourPeakMegabytes(benchmark::State& state, const char* mode, const char* said) {
+    ChildProcess tour({ProgramPath("studio-tour"), mode});
+    if (!tour.AwaitError(said)) {
+        state.SkipWithError(("studio-tour: " + tour.errors).c_str());
+        return std::nullopt;
+    }
+    return PeakMegabytes(tour.Id());
+}
+
 StartCost MeasureStart(std::vector<std::string> command, std::string_view readyText) {
     command.front() = ProgramPath(command.front());
     std::optional<ChildProcess> child;

@@ -125,8 +125,11 @@ void Device::WarmUpWindow(Vector2Int windowSize, std::span<const TexturePtr> pic
         plan.indices.insert(plan.indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
         plan.batches.push_back({state, start, 6});
     };
-    std::vector<TextureLevel> pictureLevels;
-    for (const TexturePtr& picture : pictures) pictureLevels.push_back({picture, 0});
+    // The driver also builds a program anew for each kind of texture, so colour pictures are warmed up with one of
+    // their own as well, and letters with pages of one channel.
+    std::vector<TextureLevel> pictureLevels{{warmUpPicture, 0}}, glyphLevels;
+    for (const TexturePtr& picture : pictures)
+        (picture->IsAlphaOnly() ? glyphLevels : pictureLevels).push_back({picture, 0});
     const std::vector<TextureLevel> plain{{}}, either = [&] {
         std::vector<TextureLevel> both = pictureLevels;
         both.emplace_back();
@@ -134,8 +137,8 @@ void Device::WarmUpWindow(Vector2Int windowSize, std::span<const TexturePtr> pic
     }();
     // Each program with what it is drawn with: letters are always blended.
     const std::pair<Shader, const std::vector<TextureLevel>*> uses[] = {
-        {Shader::Solid, &plain},   {Shader::Picture, &pictureLevels},   {Shader::TintedPicture, &pictureLevels},
-        {Shader::Shaded, &either}, {Shader::GlyphFace, &pictureLevels}, {Shader::GlyphOutline, &pictureLevels}};
+        {Shader::Solid, &plain},   {Shader::Picture, &pictureLevels}, {Shader::TintedPicture, &pictureLevels},
+        {Shader::Shaded, &either}, {Shader::GlyphFace, &glyphLevels}, {Shader::GlyphOutline, &glyphLevels}};
     for (const auto& [shader, levels] : uses) {
         const bool isGlyph = shader == Shader::GlyphFace || shader == Shader::GlyphOutline;
         for (const bool blended : {true, false}) {

@@ -44,6 +44,8 @@ private:
     FramePlan plan;
     KeptPicture kept{context.HasBgra()};
     std::vector<TextureLevel> keptLevels;  // what the kept picture shows
+    // Of a side that is no power of two, as no copy on the device has one.
+    TexturePtr warmUpPicture = std::make_shared<Texture>(Bitmap(3, 3));
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     bool hasDrawn = false;  // to a bitmap
 };

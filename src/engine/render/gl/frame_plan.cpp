@@ -16,10 +16,12 @@ Rect PixelsOf(const Rect& area, float margin = 0) {
     return Rect::FromCorners(glm::ceil(area.Min() - margin - 0.5F), glm::ceil(area.Max() + margin - 0.5F));
 }
 
-// Bilinear filtering is smooth down to half size. Below that, a smaller copy is drawn.
+// Bilinear filtering is smooth down to half size. Below that, a smaller copy is drawn, except of one channel: that
+// holds distance fields, which stay sharp at any size.
 int HalvingsFor(const Texture& texture, float pixelsPerTexel) {
     constexpr float kSmallestScale = 0.525F;
     int halvings = 0;
+    if (texture.IsAlphaOnly()) return halvings;
     for (int side = std::max(texture.Width(), texture.Height()); side > 1 && pixelsPerTexel < kSmallestScale;
          side /= 2) {
         pixelsPerTexel *= 2;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <deque>
 #include <future>
+#include <type_traits>
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -30,6 +31,17 @@ void ToDeviceFormat(Bitmap& bitmap, bool bgra) {
     }
 }
 
+void ToDeviceFormat(AlphaBitmap& /*alpha*/, bool /*bgra*/) {}
+
+GLenum FormatOf(const Bitmap& /*pixels*/, bool bgra) {
+    return bgra ? GL_BGRA_EXT : GL_RGBA;
+}
+
+// Drawn as black with that alpha, which is the same premultiplied.
+GLenum FormatOf(const AlphaBitmap& /*alpha*/, bool /*bgra*/) {
+    return GL_ALPHA;
+}
+
 Vector2Int SizeOf(const TextureLevel& level) {
     return ((Vector2Int(level.texture->Size()) - 1) >> level.halvings) + 1;
 }
@@ -44,8 +56,9 @@ int DeviceSide(int side) {
 }
 
 // The area of `pixels` from that corner, of that size, with the last column and row repeated beyond their edge.
-Bitmap Extended(const Bitmap& pixels, Vector2Int corner, Vector2Int size) {
-    Bitmap area(size.x, size.y);
+template <typename Pixels>
+Pixels Extended(const Pixels& pixels, Vector2Int corner, Vector2Int size) {
+    Pixels area(size.x, size.y);
     for (int y = 0; y < size.y; ++y) {
         const int row = std::min(corner.y + y, pixels.height - 1);
         for (int x = 0; x < size.x; ++x) area.At(x, y) = pixels.At(std::min(corner.x + x, pixels.width - 1), row);
@@ -53,26 +66,32 @@ Bitmap Extended(const Bitmap& pixels, Vector2Int corner, Vector2Int size) {
     return area;
 }
 
-// Runs on any thread. Nothing when the texture's file cannot be read.
-std::optional<Bitmap> DevicePixels(const TextureLevel& level, bool bgra) {
-    const Texture& texture = *level.texture;
-    std::optional<Bitmap> pixels;
-    if (!texture.File().empty()) {
-        pixels = texture.DecodeFile();
-        if (!pixels) return std::nullopt;
-    }
-    if (level.halvings > 0) {
+// A texture of one channel is never halved (see HalvingsFor).
+template <typename Pixels>
+DevicePixels ForDevice(Pixels whole, const TextureLevel& level, bool bgra) {
+    if constexpr (std::is_same_v<Pixels, Bitmap>) {
         const Vector2Int size = SizeOf(level);
-        pixels = Shrink(pixels ? *pixels : texture.Pixels(), size.x, size.y);
+        if (size != Vector2Int(whole.width, whole.height)) whole = Shrink(whole, size.x, size.y);
     }
     const Vector2Int size = TextureCache::DeviceSize(level);
-    if (size != Vector2Int(SizeOf(level))) {
-        pixels = Extended(pixels ? *pixels : texture.Pixels(), {}, size);
-    } else if (!pixels) {
-        pixels = texture.Pixels();
+    if (size != Vector2Int(whole.width, whole.height)) whole = Extended(whole, {}, size);
+    ToDeviceFormat(whole, bgra);
+    return whole;
+}
+
+// The pixels in memory, or else decoded or drawn again. Nothing when the texture's file cannot be read. Any thread.
+std::optional<DevicePixels> LevelPixels(const TextureLevel& level, bool bgra) {
+    const Texture& texture = *level.texture;
+    if (texture.IsAlphaOnly()) {
+        return texture.HasPixels() ? ForDevice(texture.Alpha(), level, bgra)
+                                   : ForDevice(texture.RedrawnAlpha(), level, bgra);
     }
-    ToDeviceFormat(*pixels, bgra);
-    return pixels;
+    if (!texture.File().empty()) {
+        auto decoded = texture.DecodeFile();
+        if (!decoded) return std::nullopt;
+        return ForDevice(std::move(*decoded), level, bgra);
+    }
+    return texture.HasPixels() ? ForDevice(texture.Pixels(), level, bgra) : ForDevice(texture.Redrawn(), level, bgra);
 }
 
 }  // namespace
@@ -109,6 +128,7 @@ std::size_t TextureCache::Prepare(std::span<const FramePlan::Batch> batches, Use
     }
     if (use == Use::Again) Defer(missing);
     if (!missing.empty()) Load(missing);
+    ForgetSentPixels();
     return count;
 }
 
@@ -137,9 +157,23 @@ void TextureCache::Finish(Use use) {
             if (copy.loaded == frame) copy.lastUsed = 0;
         }
     }
-    while (bytes > budget) {
-        const auto oldest = std::ranges::min_element(copies, {}, [](const auto& copy) { return copy.second.lastUsed; });
-        if (oldest->second.lastUsed == frame) break;
+    // Those that can only be drawn again, such as pages of glyphs, are bounded by their owners and would cost far more
+    // to make again than a file, so they stay, unless they were loaded for a single picture.
+    const auto stays = [](const Copy& copy) {
+        if (copy.lastUsed == 0) return false;
+        const TexturePtr source = copy.source.lock();
+        return source && source->CanRedraw() && source->File().empty();
+    };
+    std::size_t staying = 0;
+    for (const auto& [key, copy] : copies) staying += stays(copy) ? copy.bytes : 0;
+    while (bytes - staying > budget) {
+        auto oldest = copies.end();
+        for (auto copy = copies.begin(); copy != copies.end(); ++copy) {
+            if (!stays(copy->second) && (oldest == copies.end() || copy->second.lastUsed < oldest->second.lastUsed)) {
+                oldest = copy;
+            }
+        }
+        if (oldest == copies.end() || oldest->second.lastUsed == frame) break;
         Drop(oldest);
     }
 }
@@ -159,6 +193,18 @@ void TextureCache::Sweep() {
     for (auto copy = copies.begin(); copy != copies.end();) {
         copy = copy->second.source.expired() ? Drop(copy) : std::next(copy);
     }
+    ForgetSentPixels();
+}
+
+// Only between loads, when no thread is reading them.
+void TextureCache::ForgetSentPixels() {
+    for (const auto& [key, copy] : copies) {
+        const TexturePtr source = copy.source.lock();
+        if (source && copy.name != 0 && copy.version == source->Version() && source->CanRedraw() &&
+            source->HasPixels()) {
+            source->ForgetPixels();
+        }
+    }
 }
 
 // Marks the level as used and sends what was patched. False, once a frame, if it must be loaded whole.
@@ -176,11 +222,18 @@ bool TextureCache::Refresh(const TextureLevel& level) {
     // A patch along the last column or row reaches into the repeats beyond it.
     const Vector2Int end(reach.x == size.x ? reach.x + extra.x : reach.x,
                          reach.y == size.y ? reach.y + extra.y : reach.y);
-    Bitmap area = Extended(texture.Pixels(), corner, end - corner);
-    ToDeviceFormat(area, bgra);
+    DevicePixels area = texture.IsAlphaOnly() ? DevicePixels(Extended(texture.Alpha(), corner, end - corner))
+                                              : DevicePixels(Extended(texture.Pixels(), corner, end - corner));
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, area.width, area.height, bgra ? GL_BGRA_EXT : GL_RGBA,
-                    GL_UNSIGNED_BYTE, area.pixels.data());
+    std::visit(
+        [&](auto& pixels) {
+            ToDeviceFormat(pixels, bgra);
+            const GLenum format = FormatOf(pixels, bgra);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows of one channel may have any length
+            glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.width, pixels.height, format, GL_UNSIGNED_BYTE,
+                            pixels.pixels.data());
+        },
+        area);
     copy.version = texture.Version();
     return true;
 }
@@ -189,11 +242,11 @@ bool TextureCache::Refresh(const TextureLevel& level) {
 void TextureCache::Load(const std::vector<const TextureLevel*>& levels) {
     constexpr std::size_t kMostAtOnce = 8;
     const auto launch = levels.size() == 1 ? std::launch::deferred : std::launch::async;
-    std::deque<std::future<std::optional<Bitmap>>> decoding;
+    std::deque<std::future<std::optional<DevicePixels>>> decoding;
     auto unstarted = levels.begin();
     for (const TextureLevel* level : levels) {
         while (unstarted != levels.end() && decoding.size() < kMostAtOnce) {
-            decoding.push_back(std::async(launch, DevicePixels, std::cref(**unstarted++), bgra));
+            decoding.push_back(std::async(launch, LevelPixels, std::cref(**unstarted++), bgra));
         }
         auto pixels = decoding.front().get();
         decoding.pop_front();
@@ -202,7 +255,7 @@ void TextureCache::Load(const std::vector<const TextureLevel*>& levels) {
         if (!file.empty()) ++filesDecoded;
         if (!pixels) {
             Log::Error(Format("Cannot read the picture {}", file));
-            pixels = Bitmap(1, 1);
+            pixels = DevicePixels(Bitmap(1, 1));
         }
         Upload(*level, *pixels);
     }
@@ -223,7 +276,7 @@ void TextureCache::Defer(std::vector<const TextureLevel*>& levels) {
         if (decoding.contains(key)) return true;
         if (waitedFor++ < kWaitedForInAFrame) return false;
         decoding.emplace(key, Decoding{*level, std::async(std::launch::async, [level = *level, bgra = bgra] {
-                                           return DevicePixels(level, bgra);
+                                           return LevelPixels(level, bgra);
                                        })});
         return true;
     });
@@ -240,7 +293,7 @@ void TextureCache::TakeArrivals() {
         ++filesDecoded;
         if (!pixels) {
             Log::Error(Format("Cannot read the picture {}", level.texture->File()));
-            pixels = Bitmap(1, 1);
+            pixels = DevicePixels(Bitmap(1, 1));
         }
         copies.try_emplace(entry->first);
         Upload(level, *pixels);
@@ -248,19 +301,23 @@ void TextureCache::TakeArrivals() {
     }
 }
 
-void TextureCache::Upload(const TextureLevel& level, const Bitmap& pixels) {
+void TextureCache::Upload(const TextureLevel& level, const DevicePixels& pixels) {
     Copy& copy = copies.at({level.texture.get(), level.halvings});
     if (copy.name == 0) glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const GLint format = bgra ? GL_BGRA_EXT : GL_RGBA;
-    glTexImage2D(GL_TEXTURE_2D, 0, format, pixels.width, pixels.height, 0, format, GL_UNSIGNED_BYTE,
-                 pixels.pixels.data());
-
     bytes -= copy.bytes;
-    copy.bytes = pixels.pixels.size() * sizeof(Color32);
+    std::visit(
+        [&](const auto& image) {
+            const GLenum format = FormatOf(image, bgra);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image.width, image.height, 0, format,
+                         GL_UNSIGNED_BYTE, image.pixels.data());
+            copy.bytes = image.pixels.size() * sizeof(image.pixels[0]);
+        },
+        pixels);
     bytes += copy.bytes;
     copy.source = level.texture;
     copy.loaded = frame;

@@ -7,14 +7,20 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/render/gl/frame_plan.h"
 
 namespace engine::gl {
 
-// The device's copies of textures, premultiplied. Any of them can be made again from its texture's pixels or file, so
-// over the budget those unused longest are dropped. Those that the window shows always stay.
+// Pixels as the device takes them.
+using DevicePixels = std::variant<Bitmap, AlphaBitmap>;
+
+// The device's copies of textures, premultiplied. Any of them can be made again from its texture's pixels, file or
+// drawing, so over the budget those unused longest are dropped. Those that the window shows always stay, and so do
+// those that only a drawing makes again. A lost context needs a new cache, which makes them all again as they are
+// drawn.
 class TextureCache {
 public:
     enum class Use { Again, Once };
@@ -24,7 +30,8 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    std::size_t budget = 32 << 20;  // bytes
+    // In bytes, for what is no longer shown: enough to go back to a list without decoding its pictures again.
+    std::size_t budget = 16 << 20;
 
     // Brings the batches' textures up to date on the device, and says for how many it did. For a single picture, which
     // may need far more than the budget, that is only the first few megabytes' worth. Each call begins a frame, unless
@@ -41,7 +48,8 @@ public:
     void Bind(const TextureLevel& level) const;
     // After drawing: gets back within the budget. What was loaded for a single picture goes first.
     void Finish(Use use);
-    // Frees the copies of textures that are gone.
+    // Frees the copies of textures that are gone, and the pixels in memory of those that can draw them again and are
+    // here as they are.
     void Sweep();
 
     // The size of a level's copy, which may have a margin, and what takes the level's texture coordinates into it.
@@ -64,7 +72,7 @@ private:
     using Copies = std::map<Key, Copy>;
     struct Decoding {
         TextureLevel level;
-        std::future<std::optional<Bitmap>> pixels;
+        std::future<std::optional<DevicePixels>> pixels;
     };
 
     const TextureLevel& OrWhite(const TextureLevel& level) const { return level.texture ? level : white; }
@@ -74,8 +82,9 @@ private:
     // `levels` those it leaves to be shown when they arrive.
     void Defer(std::vector<const TextureLevel*>& levels);
     void TakeArrivals();
-    void Upload(const TextureLevel& level, const Bitmap& pixels);
+    void Upload(const TextureLevel& level, const DevicePixels& pixels);
     Copies::iterator Drop(Copies::iterator copy);
+    void ForgetSentPixels();
 
     bool bgra;
     TextureLevel white{std::make_shared<Texture>(Bitmap(1, 1, {255, 255, 255, 255}))};
