@@ -1,10 +1,10 @@
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include "bench/harness/canvas_drag.h"
 #include "bench/harness/first_look.h"
 #include "bench/harness/floors.h"
 #include "bench/harness/stage.h"
+#include "bench/harness/writing.h"
 #include "drive/targets.h"
 #include "studio/objects/speech_bubble.h"
 
@@ -21,10 +21,7 @@ std::string NewEmoji(int count) {
     for (; count > 0 && next < 0x1FB00; ++next) {
         if (!u_hasBinaryProperty(next, UCHAR_EMOJI_PRESENTATION) || u_hasBinaryProperty(next, UCHAR_EMOJI_MODIFIER))
             continue;
-        char bytes[U8_MAX_LENGTH];
-        std::int32_t length = 0;
-        U8_APPEND_UNSAFE(bytes, length, next);
-        text.append(bytes, length);
+        text += Utf8({static_cast<char32_t>(next)});
         --count;
     }
     return text;

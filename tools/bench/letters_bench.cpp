@@ -1,12 +1,11 @@
-#include <unicode/utf8.h>
-
+#include "bench/harness/canvas_drag.h"
 #include "bench/harness/first_look.h"
 #include "bench/harness/floors.h"
 #include "bench/harness/stage.h"
+#include "bench/harness/writing.h"
 #include "drive/targets.h"
 #include "engine/platform/application.h"
 #include "studio/objects/speech_bubble.h"
-#include "support/journey_studio.h"
 
 namespace bench {
 namespace {
@@ -16,14 +15,9 @@ using namespace GameStudio;
 
 // That many Chinese characters, none of which an earlier call gave.
 std::string NewHanCharacters(int count) {
-    static UChar32 next = 0x4E00;
+    static char32_t next = 0x4E00;
     std::string text;
-    for (; count > 0 && next <= 0x9FFF; ++next, --count) {
-        char bytes[U8_MAX_LENGTH];
-        std::int32_t length = 0;
-        U8_APPEND_UNSAFE(bytes, length, next);
-        text.append(bytes, length);
-    }
+    for (; count > 0 && next <= 0x9FFF; ++next, --count) text += Utf8({next});
     return text;
 }
 
@@ -31,17 +25,9 @@ std::string NewHanCharacters(int count) {
 // their distance fields are made in it.
 void FirstLookAtNewLetters(benchmark::State& state) {
     Stage stage;
-    StudioSaveData canvas;
-    auto& bubble = canvas.speechBubbleDataList.emplace_back();
-    bubble.studioObjectType = StudioObjectType::SPEECH_BUBBLE;
-    bubble.index = 1;
-    bubble.position = Screen::Size() / 2.0F;
-    bubble.scale = Vector2(2);
-    bubble.bubbleText = "Hello, friend!";
-    canvas.backgroundImageData = {2, ""};
-    studio_setup::StoreCanvas(canvas);
-    studio_setup::Open(stage.player);
-    stage.player.Wait(6);
+    OpenWithOneBubble(stage, 1, 2, "Hello, friend!", [](StudioSaveData& canvas) {
+        canvas.backgroundImageData = {2, ""};
+    });
     stage.WorstFrame(10);
 
     GameObject* shown = drive::Find("canvas.bubble");

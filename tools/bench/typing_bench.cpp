@@ -1,11 +1,10 @@
-#include <unicode/utf8.h>
-
+#include "bench/harness/canvas_drag.h"
 #include "bench/harness/floors.h"
 #include "bench/harness/stage.h"
+#include "bench/harness/writing.h"
 #include "drive/targets.h"
 #include "engine/platform/application.h"
 #include "studio/objects/speech_bubble.h"
-#include "support/journey_studio.h"
 
 namespace bench {
 namespace {
@@ -17,21 +16,14 @@ using namespace GameStudio;
 constexpr int kLetters = 99;
 constexpr int kMostMarks = 30;
 
-std::string Utf8(UChar32 code) {
-    char bytes[U8_MAX_LENGTH];
-    std::int32_t length = 0;
-    U8_APPEND_UNSAFE(bytes, length, code);
-    return {bytes, static_cast<std::size_t>(length)};
-}
-
 // The worst that the field takes: each letter with as many marks as it keeps. Of the marks tried, from Latin,
 // Thai, Hebrew, Arabic, Devanagari, Tibetan, Japanese, music and others, a Balinese letter with the sign that
 // kills its vowel took longest: the shaper makes nearly two glyphs of each of those signs, and is slow at them.
 std::string Flood() {
     std::string text;
     for (int i = 0; i < kLetters; ++i) {
-        text += Utf8(0x1B13);
-        for (int mark = 0; mark < kMostMarks; ++mark) text += Utf8(0x1B44);
+        text += Utf8({0x1B13});
+        for (int mark = 0; mark < kMostMarks; ++mark) text += Utf8({0x1B44});
     }
     return text;
 }
@@ -43,15 +35,7 @@ const std::string kSentence =
 // field did not take it all.
 std::optional<double> KeyAfter(const std::string& text) {
     Stage stage;
-    StudioSaveData canvas;
-    SpeechBubbleData& record = canvas.speechBubbleDataList.emplace_back();
-    record.studioObjectType = StudioObjectType::SPEECH_BUBBLE;
-    record.index = 4;
-    record.position = Screen::Size() / 2.0F;
-    record.scale = Vector2(SpeechBubble::kPlacedScale);
-    studio_setup::StoreCanvas(canvas);
-    studio_setup::Open(stage.player);
-    stage.player.Wait(6);
+    OpenWithOneBubble(stage, 4, SpeechBubble::kPlacedScale, "");
     stage.player.Tap(Screen::Size() / 2.0F);
     const InputField& field = drive::Find("canvas.bubble#0")->GetComponent<SpeechBubble>()->InputField();
     if (!field.IsFocused()) return std::nullopt;

@@ -22,6 +22,20 @@ void OpenFullStudio(Stage& stage, const TempFolder& photos, const CanvasChange& 
     stage.WorstFrame(10);
 }
 
+void OpenWithOneBubble(Stage& stage, int index, float scale, const std::string& text, const CanvasChange& change) {
+    GameStudio::StudioSaveData canvas;
+    auto& bubble = canvas.speechBubbleDataList.emplace_back();
+    bubble.studioObjectType = GameStudio::StudioObjectType::SPEECH_BUBBLE;
+    bubble.index = index;
+    bubble.position = engine::Screen::Size() / 2.0F;
+    bubble.scale = engine::Vector2(scale);
+    bubble.bubbleText = text;
+    if (change) change(canvas);
+    studio_setup::StoreCanvas(canvas);
+    studio_setup::Open(stage.player);
+    stage.player.Wait(6);
+}
+
 std::optional<double> MedianDragFrame(Stage& stage) {
     using namespace engine;
     const Vector2 middle = Screen::Size() / 2.0F;

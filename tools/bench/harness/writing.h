@@ -1,9 +1,13 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace bench {
+
+// Those characters in UTF-8.
+std::string Utf8(std::initializer_list<char32_t> characters);
 
 // The emoji that a phone's keyboard offers, one string each: every picture of one character, with its five skin
 // tones where it takes them, and the flags of the countries. About 2,000.
