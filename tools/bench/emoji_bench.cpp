@@ -16,15 +16,11 @@ using namespace GameStudio;
 
 // That many emoji, none of which an earlier call gave.
 std::string NewEmoji(int count) {
-    static UChar32 next = 0x1F300;
-    std::string text;
-    for (; count > 0 && next < 0x1FB00; ++next) {
-        if (!u_hasBinaryProperty(next, UCHAR_EMOJI_PRESENTATION) || u_hasBinaryProperty(next, UCHAR_EMOJI_MODIFIER))
-            continue;
-        text += Utf8({static_cast<char32_t>(next)});
-        --count;
-    }
-    return text;
+    static char32_t next = 0x1F300;
+    return NextCharacters(next, 0x1FB00, count, [](char32_t character) {
+        return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_EMOJI_PRESENTATION) &&
+               !u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_EMOJI_MODIFIER);
+    });
 }
 
 // The topmost object of a full canvas, in the middle, becomes a bubble of 100 emoji.

@@ -16,9 +16,7 @@ using namespace GameStudio;
 // That many Chinese characters, none of which an earlier call gave.
 std::string NewHanCharacters(int count) {
     static char32_t next = 0x4E00;
-    std::string text;
-    for (; count > 0 && next <= 0x9FFF; ++next, --count) text += Utf8({next});
-    return text;
+    return NextCharacters(next, 0xA000, count, [](char32_t) { return true; });
 }
 
 // The frame in which a bubble in the middle of the canvas first shows 40 Chinese characters that nothing has drawn:

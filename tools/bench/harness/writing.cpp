@@ -17,6 +17,16 @@ std::string Utf8(std::initializer_list<char32_t> characters) {
     return text;
 }
 
+std::string NextCharacters(char32_t& next, char32_t end, int count, const std::function<bool(char32_t)>& wanted) {
+    std::string text;
+    for (; count > 0 && next < end; ++next) {
+        if (!wanted(next)) continue;
+        text += Utf8({next});
+        --count;
+    }
+    return text;
+}
+
 std::vector<std::string> KeyboardEmoji() {
     constexpr char32_t kFirstTone = 0x1F3FB, kTones = 5, kFirstRegion = 0x1F1E6;
     std::vector<std::string> emoji;
