@@ -104,8 +104,7 @@ std::vector<Edge> LeadingEdges(const Glyphs& glyphs) {
 // A line starts at its right and ends at its left when its paragraph runs right to left.
 Rect TextLayout::CaretAt(std::size_t offset, const Rect& box) const {
     if (lines.empty()) return {};
-    std::size_t index = 0;
-    while (index + 1 < lines.size() && lines[index + 1].begin <= offset) ++index;
+    const std::size_t index = LineIndexAt(offset);
     const Line& line = lines[index];
     float x = line.caretEnd;
     if (offset <= line.begin) {
@@ -121,6 +120,16 @@ Rect TextLayout::CaretAt(std::size_t offset, const Rect& box) const {
     }
     const Vector2 top = LineOrigin(index, box) + Vector2(x, 0);
     return {top.x, top.y - style.size * kLineHeight, 0, style.size * kLineHeight};
+}
+
+std::size_t TextLayout::LineIndexAt(std::size_t offset) const {
+    std::size_t index = 0;
+    while (index + 1 < lines.size() && lines[index + 1].begin <= offset) ++index;
+    return index;
+}
+
+bool TextLayout::RightToLeftAt(std::size_t offset) const {
+    return !lines.empty() && lines[LineIndexAt(offset)].rightToLeft;
 }
 
 std::size_t TextLayout::OffsetAt(Vector2 point, const Rect& box) const {

@@ -54,6 +54,8 @@ public:
     Rect CaretAt(std::size_t offset, const Rect& box) const;
     // The offset of the caret nearest to a point.
     std::size_t OffsetAt(Vector2 point, const Rect& box) const;
+    // Whether the line of the caret before that byte runs from the right, so that it starts at its right edge.
+    bool RightToLeftAt(std::size_t offset) const;
 
 private:
     friend class LineBreaker;
@@ -76,6 +78,8 @@ private:
     };
 
     float LineHeight() const;
+    // That of the caret before the byte at `offset`.
+    std::size_t LineIndexAt(std::size_t offset) const;
     // Of the line's top-left corner.
     Vector2 LineOrigin(std::size_t line, const Rect& box) const;
 

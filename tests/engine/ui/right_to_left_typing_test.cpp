@@ -31,4 +31,16 @@ TEST_F(UiRightToLeftTyping, ATapLeftOfAWordTypesAtItsEndAndRightOfItAtItsStart) 
     }
 }
 
+TEST_F(UiRightToLeftTyping, HomeAndEndGoToTheStartAndEndOfTheLinesOwnDirection) {
+    for (const std::string line : {"שלום עולם", "hello"}) {
+        field->SetText(line);
+        Tap({500, 200});
+        Hit(Key::Home);
+        Type("<");
+        Hit(Key::End);
+        Type(">");
+        EXPECT_EQ(field->GetText(), "<" + line + ">");
+    }
+}
+
 }  // namespace

@@ -213,8 +213,8 @@ void InputField::OnKey(Key key) {
         case Key::Right: caret = NextCharacter(text, caret); break;
         case Key::Up: caret = OffsetFromCaret(0, 1); break;
         case Key::Down: caret = OffsetFromCaret(0, -1); break;
-        case Key::Home: caret = OffsetFromCaret(-kFarAcross, 0); break;
-        case Key::End: caret = OffsetFromCaret(kFarAcross, 0); break;
+        case Key::Home: caret = OffsetFromCaret(-kFarAcross * ReadingDirection(), 0); break;
+        case Key::End: caret = OffsetFromCaret(kFarAcross * ReadingDirection(), 0); break;
         default: break;
     }
 }
@@ -244,6 +244,10 @@ void InputField::Insert(std::string_view typed) {
 void InputField::Erase(std::size_t from, std::size_t to) {
     text.erase(from, to - from);
     caret = from;
+}
+
+float InputField::ReadingDirection() const {
+    return textComponent && textComponent->Layout().RightToLeftAt(caret) ? -1 : 1;
 }
 
 std::size_t InputField::OffsetFromCaret(float across, float lines) const {

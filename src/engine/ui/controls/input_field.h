@@ -59,6 +59,8 @@ private:
     void OnKey(Key key);
     // The offset nearest to a point that far from the caret.
     std::size_t OffsetFromCaret(float across, float lines) const;
+    // 1 when the caret's line reads from the left, -1 when it reads from the right.
+    float ReadingDirection() const;
     void Show();
 
     std::string text, composition;
