@@ -148,6 +148,62 @@ TEST_F(TextLayoutTest, RightToLeftRunsReadFromTheRightAmongLatinAndDigits) {
         EXPECT_EQ(right.OffsetAt(right.CaretAt(offset, kBox).Center(), kBox), offset);
 }
 
+// A right-to-left paragraph starts at the right of each of its lines and ends at their left, wherever its Latin words
+// and numbers stand; taps beyond either side find those ends.
+TEST_F(TextLayoutTest, RightToLeftLinesStartAtTheRightAndEndAtTheLeft) {
+    const struct {
+        std::string text;
+        float wrapWidth;
+        std::vector<std::string> lines;
+        std::string directions;  // of each line, R or L
+    } cases[] = {
+        {"שלום", TextLayout::kNoWrap, {"שלום"}, "R"},
+        {"مرحبا", TextLayout::kNoWrap, {"مرحبا"}, "R"},
+        {"שלום abc 123", TextLayout::kNoWrap, {"שלום abc 123"}, "R"},
+        {"123 שלום", TextLayout::kNoWrap, {"123 שלום"}, "R"},
+        {"שלום עולם ומלואו", WidthOf("שלום עולם") + 1, {"שלום עולם ", "ומלואו"}, "RR"},
+        {"abc שלום עולם", WidthOf("abc שלום") + 1, {"abc שלום ", "עולם"}, "LL"},
+        {"abc\nשלום", TextLayout::kNoWrap, {"abc\n", "שלום"}, "LR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextLayout layout(c.text, kStyle, c.wrapWidth);
+        ASSERT_EQ(layout.LineCount(), std::ssize(c.lines));
+        std::size_t begin = 0;
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            SCOPED_TRACE(c.lines[i]);
+            const std::string& line = c.lines[i];
+            const bool rightToLeft = c.directions[i] == 'R';
+            const bool wraps = i + 1 < c.lines.size() && !line.ends_with('\n');
+            const std::size_t end = begin + line.size() - (line.ends_with('\n') ? 1 : 0);
+            const float right = WidthOf(line.substr(0, line.find_last_not_of(" \n") + 1));
+            const float y = layout.CaretAt(begin, kBox).Center().y;
+            EXPECT_NEAR(layout.CaretAt(begin, kBox).x, rightToLeft ? right : 0, 0.5);
+            EXPECT_EQ(layout.OffsetAt({rightToLeft ? right + 20 : -20, y}, kBox), begin);
+            // The end of a wrapped line is the start of the next: a tap beyond it stops before its trailing blank.
+            EXPECT_EQ(layout.OffsetAt({rightToLeft ? -20 : right + 20, y}, kBox), wraps ? end - 1 : end);
+            if (!wraps) {
+                EXPECT_NEAR(layout.CaretAt(end, kBox).x, rightToLeft ? 0 : right, 0.5);
+            }
+            begin += line.size();
+        }
+    }
+}
+
+// They hang at the left, where the line ends, and the letters are aligned without them.
+TEST_F(TextLayoutTest, TrailingBlanksOfARightToLeftLineHangAtItsLeft) {
+    const TextStyle centred{.size = kStyle.size};
+    const std::string word = "שלום", text = word + "   ";
+    const TextLayout layout(text, centred), alone(word, centred);
+    const std::vector<Rect> letters = QuadsOf(layout).letters, without = QuadsOf(alone).letters;
+    ASSERT_EQ(letters.size(), without.size());
+    for (std::size_t i = 0; i < letters.size(); ++i) EXPECT_NEAR(letters[i].x, without[i].x, 0.01);
+    const float left = (kBox.width - alone.Size().x) / 2;
+    EXPECT_NEAR(layout.CaretAt(word.size(), kBox).x, left, 0.5);
+    EXPECT_LT(layout.CaretAt(text.size(), kBox).x, left - 20);
+    EXPECT_EQ(layout.OffsetAt({left - 100, kBox.Center().y}, kBox), text.size());
+}
+
 TEST_F(TextLayoutTest, ACharacterNoFontHasIsOneBoxInItsPlace) {
     const std::string missing = "\U000F0000";
     const TextLayout layout("a" + missing + "b", kStyle);

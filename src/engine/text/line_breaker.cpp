@@ -1,10 +1,8 @@
 #include "engine/text/line_breaker.h"
 
-#include <unicode/ubidi.h>
 #include <unicode/uscript.h>
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace engine {
@@ -60,44 +58,41 @@ void LineBreaker::Break(float wrapWidth) {
     AddLine(lineBegin, text.size());
 }
 
-// The runs on the line go from left to right in the order of the bidirectional algorithm, and its trailing blanks after
-// them.
+// The runs on the line go from left to right in the order of the bidirectional algorithm. The trailing blanks take the
+// direction of the paragraph: they hang past the end of its lines, at their left when it runs right to left.
 void LineBreaker::AddLine(std::size_t begin, std::size_t end) {
     const std::size_t inkEnd = WithoutTrailingBlanks(begin, end);
-    TextLayout::Line line{begin, end, Width(begin, inkEnd), Width(begin, end), {}};
-    using Run = TextRuns::Run;
-    struct Piece {
-        const Run* run;
-        std::size_t begin, end;
-    };
-    std::vector<Piece> pieces;
-    std::vector<UBiDiLevel> levels;
-    for (const Run& run : runs.Runs()) {
-        const std::size_t from = std::max(run.begin, begin), to = std::min(run.end, inkEnd);
-        if (from >= to) continue;
-        pieces.push_back({&run, from, to});
-        levels.push_back(run.level);
-    }
-    std::vector<int32_t> order(pieces.size());
-    std::iota(order.begin(), order.end(), 0);
-    if (std::ranges::any_of(levels, [](UBiDiLevel level) { return (level & 1) != 0; })) {
-        ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), order.data());
-    }
-
+    const bool rightToLeft = runs.RightToLeftAt(begin);
+    const float width = Width(begin, inkEnd), blanks = Width(inkEnd, end);
+    TextLayout::Line line{begin, end, width, rightToLeft ? -blanks : width + blanks, rightToLeft, {}};
     const float size = layout.style.size;
-    float pen = 0;
-    const auto place = [&](const Run& run, std::size_t from, std::size_t to) {
-        if (from >= to) return;
-        for (std::size_t i = run.firstGlyph; i < run.endGlyph; ++i) {
-            const TextRuns::Glyph& glyph = runs.Glyphs()[i];
-            if (glyph.offset < from || glyph.offset >= to) continue;
-            line.glyphs.push_back({glyph.face, glyph.index, glyph.offset, pen, glyph.shift * size, glyph.advance * size,
-                                   glyph.rightToLeft});
-            pen += glyph.advance * size;
+    float pen = rightToLeft ? -blanks : 0;
+    const auto& shaped = runs.Runs();
+    for (const TextRuns::Stretch& stretch : runs.InVisualOrder(begin, end)) {
+        const auto place = [&](const TextRuns::Run& run) {
+            const std::size_t from = std::max(run.begin, stretch.begin), to = std::min(run.end, stretch.end);
+            if (from >= to) return;
+            const std::size_t first = line.glyphs.size();
+            for (std::size_t i = run.firstGlyph; i < run.endGlyph; ++i) {
+                const TextRuns::Glyph& glyph = runs.Glyphs()[i];
+                if (glyph.offset < from || glyph.offset >= to) continue;
+                line.glyphs.push_back({glyph.face, glyph.index, glyph.offset, 0, glyph.shift * size,
+                                       glyph.advance * size, stretch.rightToLeft});
+            }
+            // Blanks shaped with right-to-left letters that end a line of a left-to-right paragraph, or the reverse.
+            if (((run.level & 1) != 0) != stretch.rightToLeft)
+                std::reverse(line.glyphs.begin() + first, line.glyphs.end());
+            for (auto glyph = line.glyphs.begin() + first; glyph != line.glyphs.end(); ++glyph) {
+                glyph->x = pen;
+                pen += glyph->advance;
+            }
+        };
+        if (stretch.rightToLeft) {
+            std::for_each(shaped.rbegin(), shaped.rend(), place);
+        } else {
+            std::for_each(shaped.begin(), shaped.end(), place);
         }
-    };
-    for (const int32_t piece : order) place(*pieces[piece].run, pieces[piece].begin, pieces[piece].end);
-    for (const Run& run : runs.Runs()) place(run, std::max(run.begin, inkEnd), std::min(run.end, end));
+    }
     layout.lines.push_back(std::move(line));
 }
 

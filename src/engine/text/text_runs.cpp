@@ -48,42 +48,6 @@ bool IsRightToLeft(UChar32 character) {
     }
 }
 
-// The embedding level of each byte, by the bidirectional algorithm, each paragraph taking the direction of its first
-// strong letter. Empty when the whole text runs left to right.
-std::vector<std::uint8_t> LevelsOf(std::string_view text) {
-    std::u16string units;
-    std::vector<std::size_t> charactersAt;  // the byte offset of each unit
-    bool any = false;
-    for (std::size_t next = 0; next < text.size();) {
-        const std::size_t offset = next;
-        const UChar32 character = CharacterAt(text, next);
-        any |= IsRightToLeft(character);
-        const std::size_t unitCount = U16_LENGTH(character);
-        charactersAt.insert(charactersAt.end(), unitCount, offset);
-        if (unitCount == 1) {
-            units.push_back(static_cast<char16_t>(character));
-        } else {
-            units.push_back(U16_LEAD(character));
-            units.push_back(U16_TRAIL(character));
-        }
-    }
-    if (!any) return {};
-
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::LocalUBiDiPointer bidi(ubidi_open());
-    ubidi_setPara(bidi.getAlias(), units.data(), static_cast<int32_t>(units.size()), UBIDI_DEFAULT_LTR, nullptr,
-                  &status);
-    const UBiDiLevel* levels = ubidi_getLevels(bidi.getAlias(), &status);
-    if (U_FAILURE(status) || !levels) return {};
-    std::vector<std::uint8_t> result(text.size());
-    for (std::size_t unit = 0; unit < units.size(); ++unit) {
-        const std::size_t end = unit + 1 < units.size() ? charactersAt[unit + 1] : text.size();
-        std::fill(result.begin() + static_cast<std::ptrdiff_t>(charactersAt[unit]),
-                  result.begin() + static_cast<std::ptrdiff_t>(end), levels[unit]);
-    }
-    return result;
-}
-
 }  // namespace
 
 Boundaries::Boundaries(UBreakIteratorType type, const std::string& language, std::string_view text)
@@ -110,6 +74,67 @@ UChar32 CharacterAt(std::string_view text, std::size_t& offset) {
     return character;
 }
 
+// Each paragraph takes the direction of its first strong letter. A text that runs left to right throughout needs none
+// of this.
+void TextRuns::OrderParagraphs() {
+    bool any = false;
+    unitAt.reserve(text.size() + 1);
+    for (std::size_t next = 0; next < text.size();) {
+        const std::size_t offset = next;
+        UChar32 character = CharacterAt(text, next);
+        any |= IsRightToLeft(character);
+        unitAt.resize(next, static_cast<int32_t>(units.size()));
+        offsetOfUnit.insert(offsetOfUnit.end(), U16_LENGTH(character), offset);
+        // Unicode ends a paragraph at these separators of information, but they end no line here, and a line must
+        // stay inside one paragraph.
+        if (character >= 0x1C && character <= 0x1E) character = 0x1F;
+        if (U16_LENGTH(character) == 1) {
+            units.push_back(static_cast<char16_t>(character));
+        } else {
+            units.push_back(U16_LEAD(character));
+            units.push_back(U16_TRAIL(character));
+        }
+    }
+    unitAt.push_back(static_cast<int32_t>(units.size()));
+    offsetOfUnit.push_back(text.size());
+    if (!any) return;
+
+    UErrorCode status = U_ZERO_ERROR;
+    paragraphs.adoptInstead(ubidi_open());
+    ubidi_setPara(paragraphs.getAlias(), units.data(), static_cast<int32_t>(units.size()), UBIDI_DEFAULT_LTR, nullptr,
+                  &status);
+    if (U_FAILURE(status)) paragraphs.adoptInstead(nullptr);
+}
+
+bool TextRuns::RightToLeftAt(std::size_t offset) const {
+    if (!paragraphs.isValid() || unitAt[offset] >= std::ssize(units)) return false;
+    UErrorCode status = U_ZERO_ERROR;
+    UBiDiLevel level = 0;
+    ubidi_getParagraph(paragraphs.getAlias(), unitAt[offset], nullptr, nullptr, &level, &status);
+    return U_SUCCESS(status) && (level & 1) != 0;
+}
+
+std::vector<TextRuns::Stretch> TextRuns::InVisualOrder(std::size_t begin, std::size_t end) const {
+    const int32_t first = unitAt[begin], last = unitAt[end];
+    if (!paragraphs.isValid() || first >= last) return {{begin, end, RightToLeftAt(begin)}};
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUBiDiPointer line(ubidi_open());
+    ubidi_setLine(paragraphs.getAlias(), first, last, line.getAlias(), &status);
+    const int32_t count = ubidi_countRuns(line.getAlias(), &status);
+    if (U_FAILURE(status)) return {{begin, end, RightToLeftAt(begin)}};
+    // Where a broken byte sequence ends the line inside a character, its bytes go with the line's first or last run.
+    const auto offsetOf = [&](int32_t unit) {
+        return unit == 0 ? begin : unit == last - first ? end : offsetOfUnit[first + unit];
+    };
+    std::vector<Stretch> stretches;
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t start = 0, length = 0;
+        const bool rightToLeft = ubidi_getVisualRun(line.getAlias(), i, &start, &length) == UBIDI_RTL;
+        stretches.push_back({offsetOf(start), offsetOf(start + length), rightToLeft});
+    }
+    return stretches;
+}
+
 std::size_t PreviousCharacter(std::string_view text, std::size_t offset) {
     return Boundaries(UBRK_CHARACTER, "", text).Before(offset);
 }
@@ -119,6 +144,7 @@ std::size_t NextCharacter(std::string_view text, std::size_t offset) {
 }
 
 TextRuns::TextRuns(std::string_view text, const TextStyle& style) : text(text), penAt(text.size() + 1) {
+    OrderParagraphs();
     ShapeRuns(style);
     for (Glyph& glyph : glyphs) {
         if (glyph.advance > 0) glyph.advance += style.characterSpacing;
@@ -131,7 +157,11 @@ TextRuns::TextRuns(std::string_view text, const TextStyle& style) : text(text), 
 // which may be a sequence of several characters, is one picture of a face of pictures where the machine has one.
 void TextRuns::ShapeRuns(const TextStyle& style) {
     const FontPtr font = style.font ? style.font : Font::Default();
-    const std::vector<std::uint8_t> levels = LevelsOf(text);
+    const UBiDiLevel* levels = nullptr;
+    if (paragraphs.isValid()) {
+        UErrorCode status = U_ZERO_ERROR;
+        levels = ubidi_getLevels(paragraphs.getAlias(), &status);
+    }
     Boundaries clusters(UBRK_CHARACTER, "", text);
     Face* face = nullptr;
     UScriptCode script = USCRIPT_COMMON;
@@ -145,7 +175,7 @@ void TextRuns::ShapeRuns(const TextStyle& style) {
     for (std::size_t clusterBegin = 0, clusterEnd = 0; clusterBegin < text.size(); clusterBegin = clusterEnd) {
         clusterEnd = std::max(clusters.After(clusterBegin), clusterBegin + 1);
         const bool emoji = IsEmoji(text.substr(clusterBegin, clusterEnd - clusterBegin));
-        const std::uint8_t clusterLevel = levels.empty() ? 0 : levels[clusterBegin];
+        const std::uint8_t clusterLevel = levels ? levels[unitAt[clusterBegin]] : 0;
         std::size_t next = clusterBegin;
         while (next < clusterEnd) {
             const std::size_t offset = next;

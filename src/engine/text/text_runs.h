@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
 #include <unicode/umachine.h>
 #include <unicode/utext.h>
@@ -46,7 +47,19 @@ public:
         std::size_t firstGlyph, endGlyph;
     };
 
+    // Of one direction, from the left: where a line's text goes.
+    struct Stretch {
+        std::size_t begin, end;
+        bool rightToLeft;
+    };
+
     TextRuns(std::string_view text, const TextStyle& style);
+
+    // Of the paragraph around the byte at `offset`.
+    bool RightToLeftAt(std::size_t offset) const;
+    // The bytes from `begin` to `end`, a line inside one paragraph, as the bidirectional algorithm orders them, from
+    // the left. Blanks at the line's end take the paragraph's direction.
+    std::vector<Stretch> InVisualOrder(std::size_t begin, std::size_t end) const;
 
     const std::vector<Glyph>& Glyphs() const { return glyphs; }
     const std::vector<Run>& Runs() const { return runs; }
@@ -54,6 +67,7 @@ public:
     float Width(std::size_t begin, std::size_t end) const { return penAt[end] - penAt[begin]; }
 
 private:
+    void OrderParagraphs();
     void ShapeRuns(const TextStyle& style);
     void Shape(Face* face, std::size_t begin, std::size_t end, std::uint8_t level);
 
@@ -61,6 +75,12 @@ private:
     std::vector<Glyph> glyphs;
     std::vector<Run> runs;
     std::vector<float> penAt;  // for each byte offset
+    // The text in UTF-16 for ICU, which keeps pointing into it; for each byte offset the first unit of the character
+    // it falls in, and for each unit the byte offset of its character.
+    std::u16string units;
+    std::vector<int32_t> unitAt;
+    std::vector<std::size_t> offsetOfUnit;
+    icu::LocalUBiDiPointer paragraphs;  // none when all runs left to right
 };
 
 }  // namespace engine
