@@ -114,6 +114,32 @@ TEST_F(TextLayoutTest, AnEmojiSequenceIsOnePictureInColour) {
     EXPECT_EQ(QuadsOf(TextLayout("♥ ❤︎", kStyle)).pictures.size(), 0);
 }
 
+// Fancy-text makers strike and underline letters with marks that the first face lacks: the face that has the whole
+// cluster draws it, the mark on its letter.
+TEST_F(TextLayoutTest, CombiningMarksSitOnTheirLetters) {
+    const char* const marks[] = {"\u0336", "\u0335", "\u0338", "\u0332", "\u0333",
+                                 "\u0331", "\u0301", "\u0308", "\u030C", "\u0323"};
+    for (const std::string letter : {"s", "u", "A", "д", "Ж", "λ", "Ω"}) {
+        for (const std::string mark : marks) {
+            const std::string cluster = letter + mark;
+            SCOPED_TRACE(testing::PrintToString(cluster));
+            const TextLayout layout(cluster + cluster, kStyle);
+            EXPECT_FALSE(layout.HasMissingGlyph());
+            EXPECT_LT(layout.Size().x, 2.3F * WidthOf(letter));
+            EXPECT_EQ(layout.LineCount(), 1);
+        }
+    }
+    // Every mark of the basic block, after a Latin letter.
+    int missing = 0;
+    for (char32_t mark = 0x300; mark <= 0x36F; ++mark) {
+        std::string text = "s";
+        text += static_cast<char>(0xC0 | (mark >> 6));
+        text += static_cast<char>(0x80 | (mark & 0x3F));
+        missing += TextLayout(text, kStyle).HasMissingGlyph() ? 1 : 0;
+    }
+    EXPECT_EQ(missing, 0);
+}
+
 // Scripts that none of the default font's files have come from the machine's other fonts, shaped as a whole.
 TEST_F(TextLayoutTest, EveryInstalledScriptIsDrawn) {
     for (const std::string text : {"สวัสดีครับ", "שָׁלוֹם", "नमस्ते दुनिया", "مرحبا بالعالم", "ᎣᏏᏲ", "𝔸𝕓𝕔"}) {

@@ -153,8 +153,9 @@ TextRuns::TextRuns(std::string_view text, const TextStyle& style) : text(text), 
     std::partial_sum(penAt.begin(), penAt.end(), penAt.begin());
 }
 
-// A run is one face, one script and one direction; blanks, digits and marks join the script they stand in. Each emoji,
-// which may be a sequence of several characters, is one picture of a face of pictures where the machine has one.
+// A run is one face, one script and one direction, and holds whole user-perceived characters; blanks, digits and marks
+// join the script they stand in. Each emoji, which may be a sequence of several characters, is one picture of a face of
+// pictures where the machine has one.
 void TextRuns::ShapeRuns(const TextStyle& style) {
     const FontPtr font = style.font ? style.font : Font::Default();
     const UBiDiLevel* levels = nullptr;
@@ -172,31 +173,34 @@ void TextRuns::ShapeRuns(const TextStyle& style) {
         begin = end;
         script = USCRIPT_COMMON;
     };
+    std::u32string characters;
     for (std::size_t clusterBegin = 0, clusterEnd = 0; clusterBegin < text.size(); clusterBegin = clusterEnd) {
         clusterEnd = std::max(clusters.After(clusterBegin), clusterBegin + 1);
-        const bool emoji = IsEmoji(text.substr(clusterBegin, clusterEnd - clusterBegin));
-        const std::uint8_t clusterLevel = levels ? levels[unitAt[clusterBegin]] : 0;
+        characters.clear();
+        UScriptCode own = USCRIPT_COMMON;
         std::size_t next = clusterBegin;
         while (next < clusterEnd) {
-            const std::size_t offset = next;
             const UChar32 character = CharacterAt(text, next);
-            const UScriptCode own = ScriptOf(character);
-            Face* wanted = nullptr;
-            if (emoji) {
-                wanted = offset == clusterBegin ? &font->FaceFor(character, true) : face;
-            } else if (u_charType(character) != U_CONTROL_CHAR) {
-                wanted = own == USCRIPT_INHERITED && face ? face : &font->FaceFor(character);
-            }
-            const bool hasScript = own > USCRIPT_INHERITED;
-            if (wanted != face || (hasScript && script != USCRIPT_COMMON && own != script) || clusterLevel != level) {
-                endRun(offset);
-            }
-            face = wanted;
-            level = clusterLevel;
-            if (hasScript) script = own;
+            characters.push_back(static_cast<char32_t>(character));
+            if (own <= USCRIPT_INHERITED) own = ScriptOf(character);
         }
         // Where a broken byte sequence makes the two readings differ, the next cluster starts after the last character.
         clusterEnd = std::max(clusterEnd, next);
+
+        Face* wanted = nullptr;
+        if (IsEmoji(text.substr(clusterBegin, clusterEnd - clusterBegin))) {
+            wanted = &font->FaceFor(characters[0], true);
+        } else if (u_charType(static_cast<UChar32>(characters[0])) != U_CONTROL_CHAR) {
+            wanted = &font->FaceFor(characters);
+        }
+        const std::uint8_t clusterLevel = levels ? levels[unitAt[clusterBegin]] : 0;
+        const bool hasScript = own > USCRIPT_INHERITED;
+        if (wanted != face || (hasScript && script != USCRIPT_COMMON && own != script) || clusterLevel != level) {
+            endRun(clusterBegin);
+        }
+        face = wanted;
+        level = clusterLevel;
+        if (hasScript) script = own;
     }
     endRun(text.size());
 }
@@ -205,7 +209,7 @@ void TextRuns::Shape(Face* shapedIn, std::size_t begin, std::size_t end, std::ui
     const std::size_t first = glyphs.size();
     const bool rightToLeft = (level & 1) != 0;
     for (const auto& glyph : shapedIn->Shape(text, begin, end, Font::Language(), rightToLeft)) {
-        glyphs.push_back({glyph, shapedIn, rightToLeft});
+        glyphs.push_back({glyph, shapedIn});
     }
     runs.push_back({begin, end, level, first, glyphs.size()});
 }

@@ -38,7 +38,6 @@ class TextRuns {
 public:
     struct Glyph : Face::ShapedGlyph {
         Face* face;
-        bool rightToLeft;
     };
     // Text of one face, one script and one direction, and its glyphs as they are seen from the left.
     struct Run {
