@@ -49,16 +49,52 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachLanguageAllows) {
         std::string text, roomFor, firstLine;
         bool splitsWord;
     } cases[] = {
-        {"one two three", "one two thr", "one two ", false},  {"one\ntwo", "one two", "one\n", false},
-        {"인형을 꾸며요", "인형을 꾸며", "인형을 ", false},   {"今日は晴れ。明日", "今日は晴れ", "今日は晴", false},
+        {"one two three", "one two thr", "one two ", false},
+        {"one\ntwo", "one two", "one\n", false},
+        {"인형을 꾸며요", "인형을 꾸며", "인형을 ", false},
+        {"今日は晴れ。明日", "今日は晴れ", "今日は晴", false},
         {"Supercalifragile", "Supercali", "Supercali", true},
+        // Every blank hangs past the end of its line; a tab is one.
+        {"今日は\u3000明日", "今日は", "今日は\u3000", false},
+        {"one\u2003two", "two", "one\u2003", false},
+        {"one\u205Ftwo", "two", "one\u205F", false},
+        {"one\ttwo", "two", "one\t", false},
+        // Every mandatory break breaks, and a CR LF pair is one.
+        {"one\r\ntwo", "one two", "one\r\n", false},
+        {"one\rtwo", "one two", "one\r", false},
+        {"one\u0085two", "one two", "one\u0085", false},
+        {"one\u2028two", "one two", "one\u2028", false},
+        {"one\u2029two", "one two", "one\u2029", false},
+        {"one\vtwo", "one two", "one\v", false},
+        // Of two lines, neither is a stub of one or two characters where a better break exists.
+        {"しゃしんを シェアできませんでした。", "しゃしんを シェアできませんでし", "しゃしんを ", false},
+        {"畫面上放不下更多娃娃了，先刪掉一個吧！", "畫面上放不下更多娃娃了，先刪掉一個", "畫面上放不下更多娃娃了，",
+         false},
+        {"写真をシェアしよう", "写真をシェアしよ", "写真を", false},
+        {"今日は", "今日", "今日", false},
+        // A word after a blank is no stub.
+        {"Tap to pick it", "Tap to pick", "Tap to pick ", false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
         const TextLayout layout(c.text, kStyle, WidthOf(c.roomFor) + 1);
-        ASSERT_EQ(layout.LineCount(), 2) << c.text;
-        EXPECT_EQ(layout.OffsetAt({0, 0}, kBox), c.firstLine.size()) << c.text;
-        EXPECT_EQ(layout.SplitsWord(), c.splitsWord) << c.text;
+        EXPECT_EQ(layout.LineCount(), 2);
+        EXPECT_EQ(layout.OffsetAt({0, 0}, kBox), c.firstLine.size());
+        EXPECT_EQ(layout.SplitsWord(), c.splitsWord);
     }
+}
+
+// A line ends before its break, which draws nothing; a tab is drawn as a blank.
+TEST_F(TextLayoutTest, ABreakEndsItsLineAndDrawsNothing) {
+    for (const std::string lineBreak : {"\n", "\r\n", "\r", "\u0085", "\u2028", "\u2029", "\v", "\f"}) {
+        SCOPED_TRACE(testing::PrintToString(lineBreak));
+        const TextLayout layout("one" + lineBreak + "two", kStyle);
+        EXPECT_EQ(QuadsOf(layout).letters.size(), 6);
+        EXPECT_FALSE(layout.HasMissingGlyph());
+        EXPECT_NEAR(layout.Size().x, std::max(WidthOf("one"), WidthOf("two")), 0.5);
+        EXPECT_EQ(layout.OffsetAt({kBox.width, kBox.Max().y - 1}, kBox), 3);
+    }
+    EXPECT_NEAR(WidthOf("one\ttwo"), WidthOf("one two"), 0.01);
 }
 
 TEST_F(TextLayoutTest, TheDefaultFontCoversEveryLanguageAndBadBytesDoNoHarm) {

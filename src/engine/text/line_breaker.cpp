@@ -1,28 +1,82 @@
 #include "engine/text/line_breaker.h"
 
+#include <unicode/uchar.h>
 #include <unicode/uscript.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace engine {
 namespace {
 
+UChar32 CharacterBefore(std::string_view text, std::size_t offset) {
+    auto at = static_cast<int32_t>(offset);
+    UChar32 character = 0;
+    U8_PREV_OR_FFFD(reinterpret_cast<const std::uint8_t*>(text.data()), 0, at, character);
+    return character;
+}
+
+std::size_t StartOfCharacterBefore(std::string_view text, std::size_t offset) {
+    auto at = static_cast<int32_t>(offset);
+    U8_BACK_1(reinterpret_cast<const std::uint8_t*>(text.data()), 0, at);
+    return static_cast<std::size_t>(at);
+}
+
+int LineBreakClass(UChar32 character) {
+    return u_getIntPropertyValue(character, UCHAR_LINE_BREAK);
+}
+
+// The blanks of every script hang past the end of a line.
+bool Hangs(UChar32 character) {
+    const int type = LineBreakClass(character);
+    return type == U_LB_SPACE || (type == U_LB_BREAK_AFTER && u_charType(character) == U_SPACE_SEPARATOR);
+}
+
+bool BreaksLine(UChar32 character) {
+    const int type = LineBreakClass(character);
+    return type == U_LB_MANDATORY_BREAK || type == U_LB_CARRIAGE_RETURN || type == U_LB_LINE_FEED ||
+           type == U_LB_NEXT_LINE;
+}
+
+// Where the text before `end` stops being blanks, or breaks.
+template <class Skipped>
+std::size_t Without(std::string_view text, std::size_t begin, std::size_t end, Skipped skipped) {
+    while (end > begin && skipped(CharacterBefore(text, end))) end = std::max(StartOfCharacterBefore(text, end), begin);
+    return end;
+}
+
 // Unicode lets a Korean line end after any syllable, but readers expect whole words.
 bool IsInsideKoreanWord(std::string_view text, std::size_t offset) {
-    if (offset >= text.size() || text[offset - 1] == ' ' || text[offset - 1] == '\n') return false;
+    if (offset >= text.size() || Hangs(CharacterBefore(text, offset))) return false;
     UErrorCode status = U_ZERO_ERROR;
     return uscript_getScript(CharacterAt(text, offset), &status) == USCRIPT_HANGUL;
+}
+
+// A tab is a blank like any other: there are no columns for it to stop at.
+std::string WithTabsAsBlanks(std::string_view text) {
+    std::string blanked(text);
+    std::ranges::replace(blanked, '\t', ' ');
+    return blanked;
 }
 
 }  // namespace
 
 LineBreaker::LineBreaker(std::string_view text, TextLayout& layout)
-    : text(text), layout(layout), runs(text, layout.style) {}
+    : text(WithTabsAsBlanks(text)), layout(layout), runs(this->text, layout.style) {}
 
 std::size_t LineBreaker::WithoutTrailingBlanks(std::size_t begin, std::size_t end) const {
-    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\n')) --end;
-    return end;
+    return Without(text, begin, end, Hangs);
+}
+
+std::size_t LineBreaker::NextBreak(Boundaries& breaks, std::size_t offset, bool& mandatory) const {
+    do {
+        offset = breaks.After(offset);
+        mandatory = breaks.IsMandatory();
+    } while (!mandatory && IsInsideKoreanWord(text, offset));
+    return offset;
 }
 
 // At least one character, however narrow the line.
@@ -37,25 +91,83 @@ void LineBreaker::Break(float wrapWidth) {
     // So that a box made exactly as wide as its text does not wrap it through rounding.
     wrapWidth += 0.05F;
     Boundaries breaks(UBRK_LINE, Font::Language(), text);
+    std::vector<Span> lines;
     std::size_t lineBegin = 0;
     for (std::size_t wordBegin = 0, wordEnd = 0; wordBegin < text.size(); wordBegin = wordEnd) {
-        do {
-            wordEnd = breaks.After(wordEnd);
-        } while (IsInsideKoreanWord(text, wordEnd));
+        bool mandatory = false;
+        wordEnd = NextBreak(breaks, wordEnd, mandatory);
+        // The line ends before the break, which takes no room and draws nothing.
+        const std::size_t contentEnd = mandatory ? Without(text, wordBegin, wordEnd, BreaksLine) : wordEnd;
 
-        const std::size_t inkEnd = WithoutTrailingBlanks(wordBegin, wordEnd);
+        const std::size_t inkEnd = WithoutTrailingBlanks(wordBegin, contentEnd);
         if (wordBegin > lineBegin && Width(lineBegin, inkEnd) > wrapWidth) {
-            AddLine(std::exchange(lineBegin, wordBegin), wordBegin);
+            lines.push_back({std::exchange(lineBegin, wordBegin), wordBegin});
         }
         while (lineBegin < inkEnd && Width(lineBegin, inkEnd) > wrapWidth) {
             const std::size_t cut = LongestFit(lineBegin, inkEnd, wrapWidth);
             if (cut >= inkEnd) break;
             layout.splitsWord = true;
-            AddLine(std::exchange(lineBegin, cut), cut);
+            lines.push_back({std::exchange(lineBegin, cut), cut});
         }
-        if (text[wordEnd - 1] == '\n') AddLine(std::exchange(lineBegin, wordEnd), wordEnd - 1);
+        if (mandatory) lines.push_back({std::exchange(lineBegin, wordEnd), contentEnd});
     }
-    AddLine(lineBegin, text.size());
+    lines.push_back({lineBegin, text.size()});
+    if (lines.size() == 2 && !layout.splitsWord) AvoidStub(lines, wrapWidth);
+    for (const Span& line : lines) AddLine(line.begin, line.end);
+}
+
+int LineBreaker::CharactersUpTo(int most, std::size_t begin, std::size_t end) const {
+    Boundaries characters(UBRK_CHARACTER, "", text);
+    int count = 0;
+    for (std::size_t offset = begin; offset < end && count < most; offset = characters.After(offset)) ++count;
+    return count;
+}
+
+bool LineBreaker::EndsPhrase(std::size_t offset) const {
+    const std::size_t inkEnd = WithoutTrailingBlanks(0, offset);
+    if (inkEnd < offset) return true;
+    // Marks go with the character they follow.
+    const std::size_t end = Without(text, 0, inkEnd, [](UChar32 character) {
+        const int type = LineBreakClass(character);
+        return type == U_LB_COMBINING_MARK || type == U_LB_ZWJ;
+    });
+    if (end == 0) return false;
+    switch (LineBreakClass(CharacterBefore(text, end))) {
+        case U_LB_CLOSE_PUNCTUATION:
+        case U_LB_CLOSE_PARENTHESIS:
+        case U_LB_EXCLAMATION:
+        case U_LB_INFIX_NUMERIC: return true;
+        default: return false;
+    }
+}
+
+// A text wrapped into two lines inside a phrase, as between two ideographs, should not leave one or two characters
+// alone on the second. It breaks instead where a phrase ends, after a blank or a closing mark, the nearest such break
+// first; else between two words, as ICU's dictionaries find them, where the two lines come out most even.
+void LineBreaker::AvoidStub(std::vector<Span>& lines, float wrapWidth) const {
+    constexpr int kStub = 2;
+    const std::size_t wrap = lines[1].begin, end = WithoutTrailingBlanks(wrap, text.size());
+    const auto isStub = [this](std::size_t begin, std::size_t inkEnd) {
+        return CharactersUpTo(kStub + 1, begin, inkEnd) <= kStub;
+    };
+    if (lines[0].end != wrap || EndsPhrase(wrap) || !isStub(wrap, end)) return;
+
+    Boundaries breaks(UBRK_LINE, Font::Language(), text), words(UBRK_WORD, Font::Language(), text);
+    std::size_t phraseEnd = 0, even = 0;
+    float leastDifference = std::numeric_limits<float>::infinity();
+    bool mandatory = false;
+    for (std::size_t at = NextBreak(breaks, 0, mandatory); at < wrap; at = NextBreak(breaks, at, mandatory)) {
+        if (Width(at, end) > wrapWidth) continue;
+        const std::size_t firstEnd = WithoutTrailingBlanks(0, at);
+        if (EndsPhrase(at)) {
+            phraseEnd = at;
+        } else if (const float difference = std::abs(Width(0, firstEnd) - Width(at, end));
+                   difference < leastDifference && words.IsBoundary(at) && !isStub(0, firstEnd) && !isStub(at, end)) {
+            leastDifference = difference;
+            even = at;
+        }
+    }
+    if (const std::size_t better = phraseEnd ? phraseEnd : even) lines = {{0, better}, {better, text.size()}};
 }
 
 // The runs on the line go from left to right in the order of the bidirectional algorithm. The trailing blanks take the

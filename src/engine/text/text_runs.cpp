@@ -60,8 +60,19 @@ Boundaries::Boundaries(UBreakIteratorType type, const std::string& language, std
 }
 
 std::size_t Boundaries::After(std::size_t offset) {
-    const int found = ubrk_following(iterator, static_cast<int>(offset));
-    return found == UBRK_DONE ? length : found;
+    const int boundary = ubrk_following(iterator, static_cast<int>(offset));
+    found = boundary != UBRK_DONE;
+    return found ? boundary : length;
+}
+
+bool Boundaries::IsBoundary(std::size_t offset) {
+    return ubrk_isBoundary(iterator, static_cast<int>(offset)) != 0;
+}
+
+bool Boundaries::IsMandatory() const {
+    if (!found) return false;
+    const int rule = ubrk_getRuleStatus(iterator);
+    return rule >= UBRK_LINE_HARD && rule < UBRK_LINE_HARD_LIMIT;
 }
 
 std::size_t Boundaries::Before(std::size_t offset) {

@@ -22,9 +22,13 @@ public:
 
     std::size_t After(std::size_t offset);
     std::size_t Before(std::size_t offset);
+    bool IsBoundary(std::size_t offset);
+    // Whether the boundary that `After` found last is a line break that the text asks for.
+    bool IsMandatory() const;
 
 private:
     UErrorCode status = U_ZERO_ERROR;
+    bool found = false;
     icu::LocalUTextPointer source;
     std::size_t length;
     UBreakIterator* iterator;
