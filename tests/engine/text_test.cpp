@@ -49,16 +49,52 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachLanguageAllows) {
         std::string text, roomFor, firstLine;
         bool splitsWord;
     } cases[] = {
-        {"one two three", "one two thr", "one two ", false},  {"one\ntwo", "one two", "one\n", false},
-        {"인형을 꾸며요", "인형을 꾸며", "인형을 ", false},   {"今日は晴れ。明日", "今日は晴れ", "今日は晴", false},
+        {"one two three", "one two thr", "one two ", false},
+        {"one\ntwo", "one two", "one\n", false},
+        {"인형을 꾸며요", "인형을 꾸며", "인형을 ", false},
+        {"今日は晴れ。明日", "今日は晴れ", "今日は晴", false},
         {"Supercalifragile", "Supercali", "Supercali", true},
+        // Every blank hangs past the end of its line; a tab is one.
+        {"今日は\u3000明日", "今日は", "今日は\u3000", false},
+        {"one\u2003two", "two", "one\u2003", false},
+        {"one\u205Ftwo", "two", "one\u205F", false},
+        {"one\ttwo", "two", "one\t", false},
+        // Every mandatory break breaks, and a CR LF pair is one.
+        {"one\r\ntwo", "one two", "one\r\n", false},
+        {"one\rtwo", "one two", "one\r", false},
+        {"one\u0085two", "one two", "one\u0085", false},
+        {"one\u2028two", "one two", "one\u2028", false},
+        {"one\u2029two", "one two", "one\u2029", false},
+        {"one\vtwo", "one two", "one\v", false},
+        // Of two lines, neither is a stub of one or two characters where a better break exists.
+        {"しゃしんを シェアできませんでした。", "しゃしんを シェアできませんでし", "しゃしんを ", false},
+        {"畫面上放不下更多娃娃了，先刪掉一個吧！", "畫面上放不下更多娃娃了，先刪掉一個", "畫面上放不下更多娃娃了，",
+         false},
+        {"写真をシェアしよう", "写真をシェアしよ", "写真を", false},
+        {"今日は", "今日", "今日", false},
+        // A word after a blank is no stub.
+        {"Tap to pick it", "Tap to pick", "Tap to pick ", false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
         const TextLayout layout(c.text, kStyle, WidthOf(c.roomFor) + 1);
-        ASSERT_EQ(layout.LineCount(), 2) << c.text;
-        EXPECT_EQ(layout.OffsetAt({0, 0}, kBox), c.firstLine.size()) << c.text;
-        EXPECT_EQ(layout.SplitsWord(), c.splitsWord) << c.text;
+        EXPECT_EQ(layout.LineCount(), 2);
+        EXPECT_EQ(layout.OffsetAt({0, 0}, kBox), c.firstLine.size());
+        EXPECT_EQ(layout.SplitsWord(), c.splitsWord);
     }
+}
+
+// A line ends before its break, which draws nothing; a tab is drawn as a blank.
+TEST_F(TextLayoutTest, ABreakEndsItsLineAndDrawsNothing) {
+    for (const std::string lineBreak : {"\n", "\r\n", "\r", "\u0085", "\u2028", "\u2029", "\v", "\f"}) {
+        SCOPED_TRACE(testing::PrintToString(lineBreak));
+        const TextLayout layout("one" + lineBreak + "two", kStyle);
+        EXPECT_EQ(QuadsOf(layout).letters.size(), 6);
+        EXPECT_FALSE(layout.HasMissingGlyph());
+        EXPECT_NEAR(layout.Size().x, std::max(WidthOf("one"), WidthOf("two")), 0.5);
+        EXPECT_EQ(layout.OffsetAt({kBox.width, kBox.Max().y - 1}, kBox), 3);
+    }
+    EXPECT_NEAR(WidthOf("one\ttwo"), WidthOf("one two"), 0.01);
 }
 
 TEST_F(TextLayoutTest, TheDefaultFontCoversEveryLanguageAndBadBytesDoNoHarm) {
@@ -114,6 +150,32 @@ TEST_F(TextLayoutTest, AnEmojiSequenceIsOnePictureInColour) {
     EXPECT_EQ(QuadsOf(TextLayout("♥ ❤︎", kStyle)).pictures.size(), 0);
 }
 
+// Fancy-text makers strike and underline letters with marks that the first face lacks: the face that has the whole
+// cluster draws it, the mark on its letter.
+TEST_F(TextLayoutTest, CombiningMarksSitOnTheirLetters) {
+    const char* const marks[] = {"\u0336", "\u0335", "\u0338", "\u0332", "\u0333",
+                                 "\u0331", "\u0301", "\u0308", "\u030C", "\u0323"};
+    for (const std::string letter : {"s", "u", "A", "д", "Ж", "λ", "Ω"}) {
+        for (const std::string mark : marks) {
+            const std::string cluster = letter + mark;
+            SCOPED_TRACE(testing::PrintToString(cluster));
+            const TextLayout layout(cluster + cluster, kStyle);
+            EXPECT_FALSE(layout.HasMissingGlyph());
+            EXPECT_LT(layout.Size().x, 2.3F * WidthOf(letter));
+            EXPECT_EQ(layout.LineCount(), 1);
+        }
+    }
+    // Every mark of the basic block, after a Latin letter.
+    int missing = 0;
+    for (char32_t mark = 0x300; mark <= 0x36F; ++mark) {
+        std::string text = "s";
+        text += static_cast<char>(0xC0 | (mark >> 6));
+        text += static_cast<char>(0x80 | (mark & 0x3F));
+        missing += TextLayout(text, kStyle).HasMissingGlyph() ? 1 : 0;
+    }
+    EXPECT_EQ(missing, 0);
+}
+
 // Scripts that none of the default font's files have come from the machine's other fonts, shaped as a whole.
 TEST_F(TextLayoutTest, EveryInstalledScriptIsDrawn) {
     for (const std::string text : {"สวัสดีครับ", "שָׁלוֹם", "नमस्ते दुनिया", "مرحبا بالعالم", "ᎣᏏᏲ", "𝔸𝕓𝕔"}) {
@@ -146,6 +208,62 @@ TEST_F(TextLayoutTest, RightToLeftRunsReadFromTheRightAmongLatinAndDigits) {
     // The caret still finds each letter again.
     for (const std::size_t offset : {arabic.find("ر"), arabic.find('4')})
         EXPECT_EQ(right.OffsetAt(right.CaretAt(offset, kBox).Center(), kBox), offset);
+}
+
+// A right-to-left paragraph starts at the right of each of its lines and ends at their left, wherever its Latin words
+// and numbers stand; taps beyond either side find those ends.
+TEST_F(TextLayoutTest, RightToLeftLinesStartAtTheRightAndEndAtTheLeft) {
+    const struct {
+        std::string text;
+        float wrapWidth;
+        std::vector<std::string> lines;
+        std::string directions;  // of each line, R or L
+    } cases[] = {
+        {"שלום", TextLayout::kNoWrap, {"שלום"}, "R"},
+        {"مرحبا", TextLayout::kNoWrap, {"مرحبا"}, "R"},
+        {"שלום abc 123", TextLayout::kNoWrap, {"שלום abc 123"}, "R"},
+        {"123 שלום", TextLayout::kNoWrap, {"123 שלום"}, "R"},
+        {"שלום עולם ומלואו", WidthOf("שלום עולם") + 1, {"שלום עולם ", "ומלואו"}, "RR"},
+        {"abc שלום עולם", WidthOf("abc שלום") + 1, {"abc שלום ", "עולם"}, "LL"},
+        {"abc\nשלום", TextLayout::kNoWrap, {"abc\n", "שלום"}, "LR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextLayout layout(c.text, kStyle, c.wrapWidth);
+        ASSERT_EQ(layout.LineCount(), std::ssize(c.lines));
+        std::size_t begin = 0;
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            SCOPED_TRACE(c.lines[i]);
+            const std::string& line = c.lines[i];
+            const bool rightToLeft = c.directions[i] == 'R';
+            const bool wraps = i + 1 < c.lines.size() && !line.ends_with('\n');
+            const std::size_t end = begin + line.size() - (line.ends_with('\n') ? 1 : 0);
+            const float right = WidthOf(line.substr(0, line.find_last_not_of(" \n") + 1));
+            const float y = layout.CaretAt(begin, kBox).Center().y;
+            EXPECT_NEAR(layout.CaretAt(begin, kBox).x, rightToLeft ? right : 0, 0.5);
+            EXPECT_EQ(layout.OffsetAt({rightToLeft ? right + 20 : -20, y}, kBox), begin);
+            // The end of a wrapped line is the start of the next: a tap beyond it stops before its trailing blank.
+            EXPECT_EQ(layout.OffsetAt({rightToLeft ? -20 : right + 20, y}, kBox), wraps ? end - 1 : end);
+            if (!wraps) {
+                EXPECT_NEAR(layout.CaretAt(end, kBox).x, rightToLeft ? 0 : right, 0.5);
+            }
+            begin += line.size();
+        }
+    }
+}
+
+// They hang at the left, where the line ends, and the letters are aligned without them.
+TEST_F(TextLayoutTest, TrailingBlanksOfARightToLeftLineHangAtItsLeft) {
+    const TextStyle centred{.size = kStyle.size};
+    const std::string word = "שלום", text = word + "   ";
+    const TextLayout layout(text, centred), alone(word, centred);
+    const std::vector<Rect> letters = QuadsOf(layout).letters, without = QuadsOf(alone).letters;
+    ASSERT_EQ(letters.size(), without.size());
+    for (std::size_t i = 0; i < letters.size(); ++i) EXPECT_NEAR(letters[i].x, without[i].x, 0.01);
+    const float left = (kBox.width - alone.Size().x) / 2;
+    EXPECT_NEAR(layout.CaretAt(word.size(), kBox).x, left, 0.5);
+    EXPECT_LT(layout.CaretAt(text.size(), kBox).x, left - 20);
+    EXPECT_EQ(layout.OffsetAt({left - 100, kBox.Center().y}, kBox), text.size());
 }
 
 TEST_F(TextLayoutTest, ACharacterNoFontHasIsOneBoxInItsPlace) {

@@ -1,5 +1,8 @@
 #include "engine/text/font.h"
 
+#include <unicode/uchar.h>
+
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/assets/resources.h"
@@ -50,6 +53,31 @@ Face& Font::FaceFor(char32_t character, bool emoji) const {
     }
     if (Face* other = SystemFonts::FaceFor(character, first->Weight(), false)) return *other;
     return *first;
+}
+
+Face& Font::FaceFor(std::u32string_view cluster) const {
+    if (cluster.size() == 1) return FaceFor(cluster[0]);
+    // Joiners and variation selectors are the shaper's to hide, and no font needs to have them.
+    const auto hasAll = [cluster](const Face* face) {
+        return face && std::ranges::all_of(cluster, [face](char32_t character) {
+                   return face->Has(character) ||
+                          u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+               });
+    };
+    const Face* first = nullptr;
+    for (const FaceName& wanted : faces) {
+        Face* face = Face::Open(wanted.file, wanted.index);
+        if (!first) first = face;
+        if (hasAll(face)) return *face;
+    }
+    // Of the machine's fonts, those that fontconfig puts first for one of the characters.
+    if (first) {
+        for (const char32_t character : cluster) {
+            Face* other = SystemFonts::FaceFor(character, first->Weight(), false);
+            if (hasAll(other)) return *other;
+        }
+    }
+    return FaceFor(cluster[0]);
 }
 
 FontPtr Resources::LoadFont(std::string_view path) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -32,6 +33,9 @@ public:
     // first named face that exists, whose missing-glyph mark then stands for it. Throws when none of them exists. An
     // emoji asks the fonts of colour pictures before all of those.
     Face& FaceFor(char32_t character, bool emoji = false) const;
+    // The same for a user-perceived character of several: the first face, named or of the machine's, that has all of
+    // them, so that a mark is drawn with its letter; when none has, the face of the first.
+    Face& FaceFor(std::u32string_view cluster) const;
 
 private:
     std::string name;

@@ -1,205 +1,82 @@
 #include "engine/text/line_breaker.h"
 
-#include <unicode/ubidi.h>
-#include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
-#include <unicode/utext.h>
-#include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
-#include <map>
-#include <numeric>
-#include <string>
+#include <cmath>
+#include <limits>
 #include <utility>
-
-#include "engine/base/statics.h"
 
 namespace engine {
 namespace {
 
-// ICU's boundaries in a UTF-8 text, as byte offsets. Its iterators are slow to make, so they are kept.
-class Boundaries {
-public:
-    Boundaries(UBreakIteratorType type, const std::string& language, std::string_view text)
-        : source(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status)), length(text.size()) {
-        auto& kept = Static<std::map<std::pair<UBreakIteratorType, std::string>, icu::LocalUBreakIteratorPointer>>();
-        auto& slot = kept[{type, language}];
-        if (slot.isNull()) slot.adoptInstead(ubrk_open(type, language.c_str(), nullptr, 0, &status));
-        iterator = slot.getAlias();
-        ubrk_setUText(iterator, source.getAlias(), &status);
-    }
-
-    std::size_t After(std::size_t offset) {
-        const int found = ubrk_following(iterator, static_cast<int>(offset));
-        return found == UBRK_DONE ? length : found;
-    }
-    std::size_t Before(std::size_t offset) { return std::max(0, ubrk_preceding(iterator, static_cast<int>(offset))); }
-
-private:
-    UErrorCode status = U_ZERO_ERROR;
-    icu::LocalUTextPointer source;
-    std::size_t length;
-    UBreakIterator* iterator;
-};
-
-UChar32 CharacterAt(std::string_view text, std::size_t& offset) {
+UChar32 CharacterBefore(std::string_view text, std::size_t offset) {
+    auto at = static_cast<int32_t>(offset);
     UChar32 character = 0;
-    U8_NEXT_OR_FFFD(reinterpret_cast<const std::uint8_t*>(text.data()), offset, text.size(), character);
+    U8_PREV_OR_FFFD(reinterpret_cast<const std::uint8_t*>(text.data()), 0, at, character);
     return character;
 }
 
-UScriptCode ScriptOf(UChar32 character) {
-    UErrorCode status = U_ZERO_ERROR;
-    return uscript_getScript(character, &status);
+std::size_t StartOfCharacterBefore(std::string_view text, std::size_t offset) {
+    auto at = static_cast<int32_t>(offset);
+    U8_BACK_1(reinterpret_cast<const std::uint8_t*>(text.data()), 0, at);
+    return static_cast<std::size_t>(at);
+}
+
+int LineBreakClass(UChar32 character) {
+    return u_getIntPropertyValue(character, UCHAR_LINE_BREAK);
+}
+
+// The blanks of every script hang past the end of a line.
+bool Hangs(UChar32 character) {
+    const int type = LineBreakClass(character);
+    return type == U_LB_SPACE || (type == U_LB_BREAK_AFTER && u_charType(character) == U_SPACE_SEPARATOR);
+}
+
+bool BreaksLine(UChar32 character) {
+    const int type = LineBreakClass(character);
+    return type == U_LB_MANDATORY_BREAK || type == U_LB_CARRIAGE_RETURN || type == U_LB_LINE_FEED ||
+           type == U_LB_NEXT_LINE;
+}
+
+// Where the text before `end` stops being blanks, or breaks.
+template <class Skipped>
+std::size_t Without(std::string_view text, std::size_t begin, std::size_t end, Skipped skipped) {
+    while (end > begin && skipped(CharacterBefore(text, end))) end = std::max(StartOfCharacterBefore(text, end), begin);
+    return end;
 }
 
 // Unicode lets a Korean line end after any syllable, but readers expect whole words.
 bool IsInsideKoreanWord(std::string_view text, std::size_t offset) {
-    if (offset >= text.size() || text[offset - 1] == ' ' || text[offset - 1] == '\n') return false;
-    return ScriptOf(CharacterAt(text, offset)) == USCRIPT_HANGUL;
-}
-
-// As a phone shows it: a character that is an emoji by default, or is asked to be one, or joins others in a sequence.
-bool IsEmoji(std::string_view cluster) {
-    constexpr UChar32 kAsText = 0xFE0E, kAsEmoji = 0xFE0F, kKeycap = 0x20E3, kJoiner = 0x200D;
-    std::size_t next = 0;
-    const UChar32 first = CharacterAt(cluster, next);
-    if (!u_hasBinaryProperty(first, UCHAR_EMOJI)) return false;
-    bool emoji = u_hasBinaryProperty(first, UCHAR_EMOJI_PRESENTATION);
-    while (next < cluster.size()) {
-        const UChar32 character = CharacterAt(cluster, next);
-        if (character == kAsText) return false;
-        emoji |= character == kAsEmoji || character == kKeycap || character == kJoiner ||
-                 u_hasBinaryProperty(character, UCHAR_EMOJI_MODIFIER);
-    }
-    return emoji;
-}
-
-bool IsRightToLeft(UChar32 character) {
-    switch (u_charDirection(character)) {
-        case U_RIGHT_TO_LEFT:
-        case U_RIGHT_TO_LEFT_ARABIC:
-        case U_RIGHT_TO_LEFT_EMBEDDING:
-        case U_RIGHT_TO_LEFT_OVERRIDE:
-        case U_RIGHT_TO_LEFT_ISOLATE: return true;
-        default: return false;
-    }
-}
-
-// The embedding level of each byte, by the bidirectional algorithm, each paragraph taking the direction of its first
-// strong letter. Empty when the whole text runs left to right.
-std::vector<std::uint8_t> LevelsOf(std::string_view text) {
-    std::u16string units;
-    std::vector<std::size_t> charactersAt;  // the byte offset of each unit
-    bool any = false;
-    for (std::size_t next = 0; next < text.size();) {
-        const std::size_t offset = next;
-        const UChar32 character = CharacterAt(text, next);
-        any |= IsRightToLeft(character);
-        const std::size_t unitCount = U16_LENGTH(character);
-        charactersAt.insert(charactersAt.end(), unitCount, offset);
-        if (unitCount == 1) {
-            units.push_back(static_cast<char16_t>(character));
-        } else {
-            units.push_back(U16_LEAD(character));
-            units.push_back(U16_TRAIL(character));
-        }
-    }
-    if (!any) return {};
-
+    if (offset >= text.size() || Hangs(CharacterBefore(text, offset))) return false;
     UErrorCode status = U_ZERO_ERROR;
-    const icu::LocalUBiDiPointer bidi(ubidi_open());
-    ubidi_setPara(bidi.getAlias(), units.data(), static_cast<int32_t>(units.size()), UBIDI_DEFAULT_LTR, nullptr,
-                  &status);
-    const UBiDiLevel* levels = ubidi_getLevels(bidi.getAlias(), &status);
-    if (U_FAILURE(status) || !levels) return {};
-    std::vector<std::uint8_t> result(text.size());
-    for (std::size_t unit = 0; unit < units.size(); ++unit) {
-        const std::size_t end = unit + 1 < units.size() ? charactersAt[unit + 1] : text.size();
-        std::fill(result.begin() + static_cast<std::ptrdiff_t>(charactersAt[unit]),
-                  result.begin() + static_cast<std::ptrdiff_t>(end), levels[unit]);
-    }
-    return result;
+    return uscript_getScript(CharacterAt(text, offset), &status) == USCRIPT_HANGUL;
+}
+
+// A tab is a blank like any other: there are no columns for it to stop at.
+std::string WithTabsAsBlanks(std::string_view text) {
+    std::string blanked(text);
+    std::ranges::replace(blanked, '\t', ' ');
+    return blanked;
 }
 
 }  // namespace
 
-std::size_t PreviousCharacter(std::string_view text, std::size_t offset) {
-    return Boundaries(UBRK_CHARACTER, "", text).Before(offset);
-}
-
-std::size_t NextCharacter(std::string_view text, std::size_t offset) {
-    return Boundaries(UBRK_CHARACTER, "", text).After(offset);
-}
-
 LineBreaker::LineBreaker(std::string_view text, TextLayout& layout)
-    : text(text), layout(layout), penAt(text.size() + 1) {
-    ShapeRuns();
-    for (Shaped& glyph : glyphs) {
-        if (glyph.advance > 0) glyph.advance += layout.style.characterSpacing;
-        penAt[glyph.offset + 1] += glyph.advance * layout.style.size;
-    }
-    std::partial_sum(penAt.begin(), penAt.end(), penAt.begin());
-}
-
-// A run is one face, one script and one direction; blanks, digits and marks join the script they stand in. Each emoji,
-// which may be a sequence of several characters, is one picture of a face of pictures where the machine has one.
-void LineBreaker::ShapeRuns() {
-    const FontPtr font = layout.style.font ? layout.style.font : Font::Default();
-    const std::vector<std::uint8_t> levels = LevelsOf(text);
-    Boundaries clusters(UBRK_CHARACTER, "", text);
-    Face* face = nullptr;
-    UScriptCode script = USCRIPT_COMMON;
-    std::uint8_t level = 0;
-    std::size_t begin = 0;
-    const auto endRun = [&](std::size_t end) {
-        if (face) Shape(face, begin, end, level);
-        begin = end;
-        script = USCRIPT_COMMON;
-    };
-    for (std::size_t clusterBegin = 0, clusterEnd = 0; clusterBegin < text.size(); clusterBegin = clusterEnd) {
-        clusterEnd = std::max(clusters.After(clusterBegin), clusterBegin + 1);
-        const bool emoji = IsEmoji(text.substr(clusterBegin, clusterEnd - clusterBegin));
-        const std::uint8_t clusterLevel = levels.empty() ? 0 : levels[clusterBegin];
-        std::size_t next = clusterBegin;
-        while (next < clusterEnd) {
-            const std::size_t offset = next;
-            const UChar32 character = CharacterAt(text, next);
-            const UScriptCode own = ScriptOf(character);
-            Face* wanted = nullptr;
-            if (emoji) {
-                wanted = offset == clusterBegin ? &font->FaceFor(character, true) : face;
-            } else if (u_charType(character) != U_CONTROL_CHAR) {
-                wanted = own == USCRIPT_INHERITED && face ? face : &font->FaceFor(character);
-            }
-            const bool hasScript = own > USCRIPT_INHERITED;
-            if (wanted != face || (hasScript && script != USCRIPT_COMMON && own != script) || clusterLevel != level) {
-                endRun(offset);
-            }
-            face = wanted;
-            level = clusterLevel;
-            if (hasScript) script = own;
-        }
-        // Where a broken byte sequence makes the two readings differ, the next cluster starts after the last character.
-        clusterEnd = std::max(clusterEnd, next);
-    }
-    endRun(text.size());
-}
-
-void LineBreaker::Shape(Face* shapedIn, std::size_t begin, std::size_t end, std::uint8_t level) {
-    const std::size_t first = glyphs.size();
-    const bool rightToLeft = (level & 1) != 0;
-    for (const auto& glyph : shapedIn->Shape(text, begin, end, Font::Language(), rightToLeft)) {
-        glyphs.push_back({glyph, shapedIn, rightToLeft});
-    }
-    runs.push_back({begin, end, level, first, glyphs.size()});
-}
+    : text(WithTabsAsBlanks(text)), layout(layout), runs(this->text, layout.style) {}
 
 std::size_t LineBreaker::WithoutTrailingBlanks(std::size_t begin, std::size_t end) const {
-    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\n')) --end;
-    return end;
+    return Without(text, begin, end, Hangs);
+}
+
+std::size_t LineBreaker::NextBreak(Boundaries& breaks, std::size_t offset, bool& mandatory) const {
+    do {
+        offset = breaks.After(offset);
+        mandatory = breaks.IsMandatory();
+    } while (!mandatory && IsInsideKoreanWord(text, offset));
+    return offset;
 }
 
 // At least one character, however narrow the line.
@@ -214,64 +91,120 @@ void LineBreaker::Break(float wrapWidth) {
     // So that a box made exactly as wide as its text does not wrap it through rounding.
     wrapWidth += 0.05F;
     Boundaries breaks(UBRK_LINE, Font::Language(), text);
+    std::vector<Span> lines;
     std::size_t lineBegin = 0;
     for (std::size_t wordBegin = 0, wordEnd = 0; wordBegin < text.size(); wordBegin = wordEnd) {
-        do {
-            wordEnd = breaks.After(wordEnd);
-        } while (IsInsideKoreanWord(text, wordEnd));
+        bool mandatory = false;
+        wordEnd = NextBreak(breaks, wordEnd, mandatory);
+        // The line ends before the break, which takes no room and draws nothing.
+        const std::size_t contentEnd = mandatory ? Without(text, wordBegin, wordEnd, BreaksLine) : wordEnd;
 
-        const std::size_t inkEnd = WithoutTrailingBlanks(wordBegin, wordEnd);
+        const std::size_t inkEnd = WithoutTrailingBlanks(wordBegin, contentEnd);
         if (wordBegin > lineBegin && Width(lineBegin, inkEnd) > wrapWidth) {
-            AddLine(std::exchange(lineBegin, wordBegin), wordBegin);
+            lines.push_back({std::exchange(lineBegin, wordBegin), wordBegin});
         }
         while (lineBegin < inkEnd && Width(lineBegin, inkEnd) > wrapWidth) {
             const std::size_t cut = LongestFit(lineBegin, inkEnd, wrapWidth);
             if (cut >= inkEnd) break;
             layout.splitsWord = true;
-            AddLine(std::exchange(lineBegin, cut), cut);
+            lines.push_back({std::exchange(lineBegin, cut), cut});
         }
-        if (text[wordEnd - 1] == '\n') AddLine(std::exchange(lineBegin, wordEnd), wordEnd - 1);
+        if (mandatory) lines.push_back({std::exchange(lineBegin, wordEnd), contentEnd});
     }
-    AddLine(lineBegin, text.size());
+    lines.push_back({lineBegin, text.size()});
+    if (lines.size() == 2 && !layout.splitsWord) AvoidStub(lines, wrapWidth);
+    for (const Span& line : lines) AddLine(line.begin, line.end);
 }
 
-// The runs on the line go from left to right in the order of the bidirectional algorithm, and its trailing blanks after
-// them.
+int LineBreaker::CharactersUpTo(int most, std::size_t begin, std::size_t end) const {
+    Boundaries characters(UBRK_CHARACTER, "", text);
+    int count = 0;
+    for (std::size_t offset = begin; offset < end && count < most; offset = characters.After(offset)) ++count;
+    return count;
+}
+
+bool LineBreaker::EndsPhrase(std::size_t offset) const {
+    const std::size_t inkEnd = WithoutTrailingBlanks(0, offset);
+    if (inkEnd < offset) return true;
+    // Marks go with the character they follow.
+    const std::size_t end = Without(text, 0, inkEnd, [](UChar32 character) {
+        const int type = LineBreakClass(character);
+        return type == U_LB_COMBINING_MARK || type == U_LB_ZWJ;
+    });
+    if (end == 0) return false;
+    switch (LineBreakClass(CharacterBefore(text, end))) {
+        case U_LB_CLOSE_PUNCTUATION:
+        case U_LB_CLOSE_PARENTHESIS:
+        case U_LB_EXCLAMATION:
+        case U_LB_INFIX_NUMERIC: return true;
+        default: return false;
+    }
+}
+
+// A text wrapped into two lines inside a phrase, as between two ideographs, should not leave one or two characters
+// alone on the second. It breaks instead where a phrase ends, after a blank or a closing mark, the nearest such break
+// first; else between two words, as ICU's dictionaries find them, where the two lines come out most even.
+void LineBreaker::AvoidStub(std::vector<Span>& lines, float wrapWidth) const {
+    constexpr int kStub = 2;
+    const std::size_t wrap = lines[1].begin, end = WithoutTrailingBlanks(wrap, text.size());
+    const auto isStub = [this](std::size_t begin, std::size_t inkEnd) {
+        return CharactersUpTo(kStub + 1, begin, inkEnd) <= kStub;
+    };
+    if (lines[0].end != wrap || EndsPhrase(wrap) || !isStub(wrap, end)) return;
+
+    Boundaries breaks(UBRK_LINE, Font::Language(), text), words(UBRK_WORD, Font::Language(), text);
+    std::size_t phraseEnd = 0, even = 0;
+    float leastDifference = std::numeric_limits<float>::infinity();
+    bool mandatory = false;
+    for (std::size_t at = NextBreak(breaks, 0, mandatory); at < wrap; at = NextBreak(breaks, at, mandatory)) {
+        if (Width(at, end) > wrapWidth) continue;
+        const std::size_t firstEnd = WithoutTrailingBlanks(0, at);
+        if (EndsPhrase(at)) {
+            phraseEnd = at;
+        } else if (const float difference = std::abs(Width(0, firstEnd) - Width(at, end));
+                   difference < leastDifference && words.IsBoundary(at) && !isStub(0, firstEnd) && !isStub(at, end)) {
+            leastDifference = difference;
+            even = at;
+        }
+    }
+    if (const std::size_t better = phraseEnd ? phraseEnd : even) lines = {{0, better}, {better, text.size()}};
+}
+
+// The runs on the line go from left to right in the order of the bidirectional algorithm. The trailing blanks take the
+// direction of the paragraph: they hang past the end of its lines, at their left when it runs right to left.
 void LineBreaker::AddLine(std::size_t begin, std::size_t end) {
     const std::size_t inkEnd = WithoutTrailingBlanks(begin, end);
-    TextLayout::Line line{begin, end, Width(begin, inkEnd), Width(begin, end), {}};
-    struct Piece {
-        const Run* run;
-        std::size_t begin, end;
-    };
-    std::vector<Piece> pieces;
-    std::vector<UBiDiLevel> levels;
-    for (const Run& run : runs) {
-        const std::size_t from = std::max(run.begin, begin), to = std::min(run.end, inkEnd);
-        if (from >= to) continue;
-        pieces.push_back({&run, from, to});
-        levels.push_back(run.level);
-    }
-    std::vector<int32_t> order(pieces.size());
-    std::iota(order.begin(), order.end(), 0);
-    if (std::ranges::any_of(levels, [](UBiDiLevel level) { return (level & 1) != 0; })) {
-        ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), order.data());
-    }
-
+    const bool rightToLeft = runs.RightToLeftAt(begin);
+    const float width = Width(begin, inkEnd), blanks = Width(inkEnd, end);
+    TextLayout::Line line{begin, end, width, rightToLeft ? -blanks : width + blanks, rightToLeft, {}};
     const float size = layout.style.size;
-    float pen = 0;
-    const auto place = [&](const Run& run, std::size_t from, std::size_t to) {
-        if (from >= to) return;
-        for (std::size_t i = run.firstGlyph; i < run.endGlyph; ++i) {
-            const Shaped& glyph = glyphs[i];
-            if (glyph.offset < from || glyph.offset >= to) continue;
-            line.glyphs.push_back({glyph.face, glyph.index, glyph.offset, pen, glyph.shift * size, glyph.advance * size,
-                                   glyph.rightToLeft});
-            pen += glyph.advance * size;
+    float pen = rightToLeft ? -blanks : 0;
+    const auto& shaped = runs.Runs();
+    for (const TextRuns::Stretch& stretch : runs.InVisualOrder(begin, end)) {
+        const auto place = [&](const TextRuns::Run& run) {
+            const std::size_t from = std::max(run.begin, stretch.begin), to = std::min(run.end, stretch.end);
+            if (from >= to) return;
+            const std::size_t first = line.glyphs.size();
+            for (std::size_t i = run.firstGlyph; i < run.endGlyph; ++i) {
+                const TextRuns::Glyph& glyph = runs.Glyphs()[i];
+                if (glyph.offset < from || glyph.offset >= to) continue;
+                line.glyphs.push_back({glyph.face, glyph.index, glyph.offset, 0, glyph.shift * size,
+                                       glyph.advance * size, stretch.rightToLeft});
+            }
+            // Blanks shaped with right-to-left letters that end a line of a left-to-right paragraph, or the reverse.
+            if (((run.level & 1) != 0) != stretch.rightToLeft)
+                std::reverse(line.glyphs.begin() + first, line.glyphs.end());
+            for (auto glyph = line.glyphs.begin() + first; glyph != line.glyphs.end(); ++glyph) {
+                glyph->x = pen;
+                pen += glyph->advance;
+            }
+        };
+        if (stretch.rightToLeft) {
+            std::for_each(shaped.rbegin(), shaped.rend(), place);
+        } else {
+            std::for_each(shaped.begin(), shaped.end(), place);
         }
-    };
-    for (const int32_t piece : order) place(*pieces[piece].run, pieces[piece].begin, pieces[piece].end);
-    for (const Run& run : runs) place(run, std::max(run.begin, inkEnd), std::min(run.end, end));
+    }
     layout.lines.push_back(std::move(line));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/text/face.h"
 #include "engine/text/text_layout.h"
+#include "engine/text/text_runs.h"
 
 namespace engine {
 
@@ -17,30 +17,25 @@ public:
     void Break(float wrapWidth);
 
 private:
-    struct Shaped : Face::ShapedGlyph {
-        Face* face;
-        bool rightToLeft;
-    };
-    // Text of one face, one script and one direction, and its glyphs as they are seen from the left.
-    struct Run {
+    struct Span {
         std::size_t begin, end;
-        std::uint8_t level;  // of embedding: odd for right to left
-        std::size_t firstGlyph, endGlyph;
     };
 
-    void ShapeRuns();
-    void Shape(Face* face, std::size_t begin, std::size_t end, std::uint8_t level);
-    // Of the bytes from `begin` to `end`.
-    float Width(std::size_t begin, std::size_t end) const { return penAt[end] - penAt[begin]; }
+    float Width(std::size_t begin, std::size_t end) const { return runs.Width(begin, end); }
     std::size_t WithoutTrailingBlanks(std::size_t begin, std::size_t end) const;
+    // The next place where a line may end, and whether it must.
+    std::size_t NextBreak(Boundaries& breaks, std::size_t offset, bool& mandatory) const;
     std::size_t LongestFit(std::size_t begin, std::size_t end, float wrapWidth) const;
+    // How many user-perceived characters the bytes from `begin` to `end` hold, counted up to `most`.
+    int CharactersUpTo(int most, std::size_t begin, std::size_t end) const;
+    // Whether a line that ends at `offset` ends after a blank or a closing mark.
+    bool EndsPhrase(std::size_t offset) const;
+    void AvoidStub(std::vector<Span>& lines, float wrapWidth) const;
     void AddLine(std::size_t begin, std::size_t end);
 
-    std::string_view text;
+    std::string text;
     TextLayout& layout;
-    std::vector<Shaped> glyphs;
-    std::vector<Run> runs;
-    std::vector<float> penAt;  // for each byte offset, on one endless line
+    TextRuns runs;
 };
 
 }  // namespace engine

@@ -75,24 +75,49 @@ std::vector<TextLayout::Batch> TextLayout::BuildMeshes(const Rect& box, Color co
     return batches;
 }
 
+namespace {
+
+// The edge of a character's glyphs where a caret before it stands: their left, or their right when they run right to
+// left.
+struct Edge {
+    std::size_t offset;
+    float x;
+};
+template <class Glyphs>
+std::vector<Edge> LeadingEdges(const Glyphs& glyphs) {
+    std::vector<Edge> edges;
+    for (std::size_t i = 0; i < glyphs.size();) {
+        float left = glyphs[i].x, right = glyphs[i].x + glyphs[i].advance;
+        std::size_t next = i + 1;
+        for (; next < glyphs.size() && glyphs[next].offset == glyphs[i].offset; ++next) {
+            left = std::min(left, glyphs[next].x);
+            right = std::max(right, glyphs[next].x + glyphs[next].advance);
+        }
+        edges.push_back({glyphs[i].offset, glyphs[i].rightToLeft ? right : left});
+        i = next;
+    }
+    return edges;
+}
+
+}  // namespace
+
+// A line starts at its right and ends at its left when its paragraph runs right to left.
 Rect TextLayout::CaretAt(std::size_t offset, const Rect& box) const {
     if (lines.empty()) return {};
     std::size_t index = 0;
     while (index + 1 < lines.size() && lines[index + 1].begin <= offset) ++index;
     const Line& line = lines[index];
-    // Before the first character at or after the offset: at its left edge, or at its right edge when it runs right
-    // to left.
-    const Glyph* next = nullptr;
-    for (const Glyph& glyph : line.glyphs) {
-        if (glyph.offset >= offset && (!next || glyph.offset < next->offset)) next = &glyph;
-    }
     float x = line.caretEnd;
-    if (next && !next->rightToLeft) x = next->x;
-    if (next && next->rightToLeft) {
-        x = next->x + next->advance;
-        for (const Glyph& glyph : line.glyphs) {
-            if (glyph.offset == next->offset) x = std::max(x, glyph.x + glyph.advance);
+    if (offset <= line.begin) {
+        x = line.rightToLeft ? line.width : 0;
+    } else {
+        // Before the first character at or after the offset.
+        const Edge* next = nullptr;
+        const std::vector<Edge> edges = LeadingEdges(line.glyphs);
+        for (const Edge& edge : edges) {
+            if (edge.offset >= offset && (!next || edge.offset < next->offset)) next = &edge;
         }
+        if (next) x = next->x;
     }
     const Vector2 top = LineOrigin(index, box) + Vector2(x, 0);
     return {top.x, top.y - style.size * kLineHeight, 0, style.size * kLineHeight};
@@ -105,15 +130,18 @@ std::size_t TextLayout::OffsetAt(Vector2 point, const Rect& box) const {
     const float x = point.x - LineOrigin(index, box).x;
     // The end of a wrapped line is the start of the next, so the caret cannot stop there.
     const bool wraps = index + 1 < LineCount() && lines[index + 1].begin == line.end;
-    std::size_t nearest = line.end;
-    float least = wraps ? kNoWrap : std::abs(x - line.caretEnd);
-    for (const Glyph& glyph : line.glyphs) {
-        const float start = glyph.rightToLeft ? glyph.x + glyph.advance : glyph.x;
-        if (std::abs(x - start) >= least) continue;
-        least = std::abs(x - start);
-        nearest = glyph.offset;
+    const float left = std::min(0.0F, line.caretEnd), right = std::max(line.width, line.caretEnd);
+    if (line.rightToLeft ? x > right : x < left) return line.begin;
+    if (!wraps && (line.rightToLeft ? x < left : x > right)) return line.end;
+
+    std::size_t nearest = line.begin;
+    float least = std::abs(x - (line.rightToLeft ? line.width : 0));
+    for (const Edge& edge : LeadingEdges(line.glyphs)) {
+        if (std::abs(x - edge.x) >= least) continue;
+        least = std::abs(x - edge.x);
+        nearest = edge.offset;
     }
-    return nearest;
+    return wraps || std::abs(x - line.caretEnd) >= least ? nearest : line.end;
 }
 
 GlyphStyle GlyphStyleOf(const Material* material) {

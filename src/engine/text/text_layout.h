@@ -69,8 +69,10 @@ private:
     };
     struct Line {
         std::size_t begin, end;
-        float width, caretEnd;      // without and with trailing blanks
-        std::vector<Glyph> glyphs;  // from the left
+        float width;     // without trailing blanks, which hang past the line's end
+        float caretEnd;  // where the caret stands after them: at the left when the paragraph runs right to left
+        bool rightToLeft;
+        std::vector<Glyph> glyphs;  // from the left of the letters, trailing blanks aside
     };
 
     float LineHeight() const;
