@@ -1,5 +1,7 @@
 #include "engine/ui/controls/input_field.h"
 
+#include <set>
+
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -43,6 +45,36 @@ TEST_F(UiInputField, TheCaretStepsOverWholeCharactersAndLines) {
     EXPECT_EQ(field->CaretPosition(), 1U);
     Tap({900, 10});
     EXPECT_EQ(field->CaretPosition(), 5U);
+}
+
+// A sign that stands before its letter is drawn apart from it, but the two are one character.
+TEST_F(UiInputField, TheCaretStopsOnlyBetweenCharacters) {
+    field->multiLine = true;
+    const std::string text = "ab\u0605\u0628c\n\u0605\u0628\u0605\u0628";
+    std::set<std::size_t> between;
+    for (std::size_t offset = 0; offset <= text.size(); offset = NextCharacter(text, offset)) {
+        between.insert(offset);
+        if (offset == text.size()) break;
+    }
+    ASSERT_FALSE(between.contains(4));
+    Type(text);
+    for (float x = 0; x < 400; x += 2) {
+        Tap({x, 370});
+        EXPECT_TRUE(between.contains(field->CaretPosition())) << x << " gave " << field->CaretPosition();
+        Tap({x, 320});
+        EXPECT_TRUE(between.contains(field->CaretPosition())) << x << " gave " << field->CaretPosition();
+        Hit(Key::Up);
+        EXPECT_TRUE(between.contains(field->CaretPosition())) << x << " gave " << field->CaretPosition();
+    }
+
+    // What is typed can join what follows it into one character; the caret goes after that.
+    for (const char* typed : {"\u0301", "🇯"}) {
+        field->SetText(typed == std::string("🇯") ? "🇵x" : "\u0301x");
+        Hit(Key::Left);
+        Hit(Key::Left);
+        Type(typed);
+        EXPECT_EQ(field->CaretPosition(), field->GetText().find('x')) << typed;
+    }
 }
 
 TEST_F(UiInputField, DeletingTakesAWholeEmojiSequence) {
@@ -89,6 +121,58 @@ TEST_F(UiInputField, WhatIsPastedIsCleanedAndLimited) {
     Hit(Key::Home);
     Type("9");
     EXPECT_EQ(field->GetText(), "12");
+}
+
+// That many copies of a character.
+std::string Times(int count, std::string_view character) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += character;
+    return text;
+}
+
+// However it comes in, a letter keeps its first 30 marks; nothing else is changed, reordered or normalised.
+TEST_F(UiInputField, ALetterKeepsThirtyMarksOfAFlood) {
+    const std::string acute = "\u0301", dot = "\u0323", voiced = "\uFF9E";  // the last has no class, its mark has
+    const struct {
+        int limit;
+        std::string typed, kept;
+    } cases[] = {
+        {0, "e" + Times(40, acute), "e" + Times(30, acute)},
+        {0, "a" + Times(20, acute) + Times(20, dot) + "b" + Times(31, dot) + "c",
+         "a" + Times(20, acute) + Times(10, dot) + "b" + Times(30, dot) + "c"},
+        {0, "\uFF76" + Times(31, voiced), "\uFF76" + Times(30, voiced)},
+        {0, Times(35, acute) + "x", Times(30, acute) + "x"},
+        {0, "a" + Times(30, acute) + "\u00e9" + dot + acute + "n\u0303",
+         "a" + Times(30, acute) + "\u00e9" + dot + acute + "n\u0303"},
+        {0, "👨‍👩‍👧‍👦🇯🇵👍🏽한\u1112\u1161\u11ab" + Times(40, "\u200d🏳"),
+         "👨‍👩‍👧‍👦🇯🇵👍🏽한\u1112\u1161\u11ab" + Times(40, "\u200d🏳")},
+        {2, "e" + Times(40, acute) + "f" + Times(40, acute) + "g", "e" + Times(30, acute) + "f" + Times(30, acute)},
+    };
+    for (const auto& [limit, typed, kept] : cases) {
+        field->SetText("");
+        field->characterLimit = limit;
+        Type(typed);
+        EXPECT_EQ(field->GetText(), kept);
+        field->SetText(typed);
+        EXPECT_EQ(field->GetText(), kept);
+    }
+
+    // Counted with the marks that the letter holds on either side of the caret.
+    field->characterLimit = 0;
+    field->SetText("e");
+    for (int i = 0; i < 31; ++i) Type(acute);
+    EXPECT_EQ(field->GetText(), "e" + Times(30, acute));
+    field->SetText(Times(25, dot));
+    Hit(Key::Left);
+    Type(Times(10, acute) + "x" + Times(10, acute));
+    EXPECT_EQ(field->GetText(), Times(10, acute) + "x" + Times(5, acute) + Times(25, dot));
+    changes.clear();
+    Type(acute);
+    EXPECT_THAT(changes, ElementsAre());
+
+    Hit(Key::End);
+    Send(input::Composing{"o" + Times(40, acute)});
+    EXPECT_EQ(field->textComponent->GetText(), field->GetText() + "o" + Times(30, acute));
 }
 
 TEST_F(UiInputField, EditingEndsOnceAndKeepsItsKeysFromTheGame) {

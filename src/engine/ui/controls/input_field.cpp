@@ -1,5 +1,6 @@
 #include "engine/ui/controls/input_field.h"
 
+#include <unicode/unorm2.h>
 #include <unicode/utf8.h>
 
 #include "engine/base/time.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr double kBlinkSeconds = 1.1;
 constexpr float kCaretWidthInEms = 0.07F;
 constexpr float kFarAcross = 1e6F;
+// The most marks that a letter keeps, as in Unicode's stream-safe text: no writing needs more, and a pasted flood of
+// them would take seconds to lay out at every key, and again at every start once it is saved.
+constexpr int kMostMarks = 30;
 
 // Drops malformed bytes and control characters. A tab becomes a blank, as does a line break in a single line.
 std::string Printable(std::string_view typed, bool multiLine) {
@@ -27,6 +31,62 @@ std::string Printable(std::string_view typed, bool multiLine) {
         } else if (code >= ' ' && (code < 0x7f || code > 0x9f)) {
             kept += typed.substr(start, next - start);
         }
+    }
+    return kept;
+}
+
+// A mark joins the letter before it: it has a combining class, or its decomposition starts with one that has.
+bool IsMark(UChar32 code) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* decomposition = unorm2_getNFKDInstance(&status);
+    return U_SUCCESS(status) && unorm2_hasBoundaryBefore(decomposition, code) == 0;
+}
+
+// The marks that end a valid UTF-8 text, and those that start one.
+int MarksAtEnd(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    int count = 0;
+    for (auto offset = static_cast<std::int32_t>(text.size()); offset > 0; ++count) {
+        UChar32 code = 0;
+        U8_PREV(bytes, 0, offset, code);
+        if (!IsMark(code)) break;
+    }
+    return count;
+}
+
+int MarksAtStart(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    int count = 0;
+    for (std::size_t offset = 0; offset < text.size(); ++count) {
+        UChar32 code = 0;
+        U8_NEXT(bytes, offset, text.size(), code);
+        if (!IsMark(code)) break;
+    }
+    return count;
+}
+
+// Leaves out each mark of a valid UTF-8 text past a letter's kMostMarks, counted with the marks that the text meets
+// where it goes: `before` on the letter it joins, `after` on what follows. Only those marks change.
+std::string WithoutFlood(std::string_view added, int before, int after) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(added.data());
+    std::size_t lastRun = 0;  // where the marks that meet those after it start
+    for (std::size_t next = 0; next < added.size();) {
+        UChar32 code = 0;
+        U8_NEXT(bytes, next, added.size(), code);
+        if (!IsMark(code)) lastRun = next;
+    }
+    std::string kept;
+    int marks = before;
+    for (std::size_t next = 0; next < added.size();) {
+        const std::size_t start = next;
+        UChar32 code = 0;
+        U8_NEXT(bytes, next, added.size(), code);
+        if (!IsMark(code)) {
+            marks = 0;
+        } else if (marks++ >= kMostMarks - (start >= lastRun ? after : 0)) {
+            continue;
+        }
+        kept += added.substr(start, next - start);
     }
     return kept;
 }
@@ -50,6 +110,21 @@ std::size_t EndOfCharacters(std::string_view text, int count) {
     std::size_t offset = 0;
     for (; count > 0 && offset < text.size(); --count) offset = NextCharacter(text, offset);
     return offset;
+}
+
+// Where the caret may stop at an offset: there, or before or after the character that the offset lies inside.
+std::size_t Boundary(std::string_view text, std::size_t offset, bool forward) {
+    offset = std::min(offset, text.size());
+    if (offset == 0) return 0;
+    const std::size_t before = PreviousCharacter(text, offset), after = NextCharacter(text, before);
+    if (after == offset) return offset;
+    return forward ? after : before;
+}
+
+// The layout gives the offsets of its glyphs, and a sign drawn apart from its letter, such as one that stands before
+// it, has a glyph inside the character: the caret stops before that character.
+std::size_t CharacterAt(std::string_view text, std::size_t offset) {
+    return Boundary(text, offset, false);
 }
 
 }  // namespace
@@ -97,7 +172,7 @@ void InputField::OnPointerClick(const PointerEvent& event) {
     if (!textComponent || !composition.empty()) return;
     const Transform& box = textComponent->GetTransform();
     if (const auto point = ScreenToLocal(box, event.position))
-        caret = std::min(textComponent->Layout().OffsetAt(*point, box.LocalRect()), text.size());
+        caret = CharacterAt(text, textComponent->Layout().OffsetAt(*point, box.LocalRect()));
     Show();
 }
 
@@ -107,7 +182,7 @@ void InputField::OnKeyboardEvent(const InputEvent& event) {
         composition.clear();
         Insert(typed->text);
     } else if (const auto* composing = std::get_if<input::Composing>(&event)) {
-        composition = Printable(composing->text, false);
+        composition = Admitted(composing->text, false);
     } else if (const auto* change = std::get_if<input::KeyChange>(&event); change && change->down) {
         // While the input method composes, the keys are its own.
         if (!composition.empty()) return;
@@ -144,8 +219,14 @@ void InputField::OnKey(Key key) {
     }
 }
 
+std::string InputField::Admitted(std::string_view typed, bool lineBreaks) const {
+    const std::string_view before = std::string_view(text).substr(0, caret),
+                           after = std::string_view(text).substr(caret);
+    return WithoutFlood(Printable(typed, lineBreaks), MarksAtEnd(before), MarksAtStart(after));
+}
+
 void InputField::Insert(std::string_view typed) {
-    std::string added = Printable(typed, multiLine);
+    std::string added = Admitted(typed, multiLine);
     if (contentType == ContentType::Integer) {
         if (caret == 0 && text.starts_with('-')) return;
         added = IntegerPart(added, caret == 0);
@@ -156,7 +237,8 @@ void InputField::Insert(std::string_view typed) {
         added.resize(std::max(EndOfCharacters(text.substr(0, caret) + added, room), caret) - caret);
     }
     text.insert(caret, added);
-    caret += added.size();
+    // It may have joined what follows it into one character.
+    caret = Boundary(text, caret + added.size(), true);
 }
 
 void InputField::Erase(std::size_t from, std::size_t to) {
@@ -169,7 +251,7 @@ std::size_t InputField::OffsetFromCaret(float across, float lines) const {
     const Rect box = textComponent->GetTransform().LocalRect();
     const TextLayout& layout = textComponent->Layout();
     const Rect at = layout.CaretAt(caret, box);
-    return std::min(layout.OffsetAt(at.Center() + Vector2(across, lines * at.height), box), text.size());
+    return CharacterAt(text, layout.OffsetAt(at.Center() + Vector2(across, lines * at.height), box));
 }
 
 void InputField::Show() {

@@ -27,7 +27,8 @@ public:
     Event<const std::string&> onValueChanged, onEndEdit;
 
     const std::string& GetText() const { return text; }
-    // What could not be typed is left out. The event is raised only for a change.
+    // What could not be typed is left out, as are a letter's marks past its 30th. The event is raised only for a
+    // change.
     void SetText(std::string_view value);
     void SetTextWithoutNotify(std::string_view value);
 
@@ -51,6 +52,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    // What can be typed of that at the caret.
+    std::string Admitted(std::string_view typed, bool lineBreaks) const;
     void Insert(std::string_view typed);
     void Erase(std::size_t from, std::size_t to);
     void OnKey(Key key);
