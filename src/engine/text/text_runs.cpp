@@ -7,11 +7,13 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <utility>
 
 #include "engine/base/statics.h"
+#include "engine/text/shape_cache.h"
 
 namespace engine {
 namespace {
@@ -168,9 +170,17 @@ TextRuns::TextRuns(std::string_view text, const TextStyle& style) : text(text), 
 
 // A run is one face, one script and one direction, and holds whole user-perceived characters; blanks, digits and marks
 // join the script they stand in. Each emoji, which may be a sequence of several characters, is one picture of a face of
-// pictures where the machine has one.
+// pictures where the machine has one. A text shaped lately in the same font and language is not shaped again, and of
+// one that differs from it, only the runs near the change are.
 void TextRuns::ShapeRuns(const TextStyle& style) {
     const FontPtr font = style.font ? style.font : Font::Default();
+    auto& kept = Static<ShapeCache>();
+    if (const ShapeCache::Shaped* shaped = kept.Find(text, font, Font::Language())) {
+        glyphs = shaped->glyphs;
+        runs = shaped->runs;
+        return;
+    }
+    const Reshaper reshaper(text, Font::Language(), kept.In(font, Font::Language()));
     const UBiDiLevel* levels = nullptr;
     if (paragraphs.isValid()) {
         UErrorCode status = U_ZERO_ERROR;
@@ -182,7 +192,7 @@ void TextRuns::ShapeRuns(const TextStyle& style) {
     std::uint8_t level = 0;
     std::size_t begin = 0;
     const auto endRun = [&](std::size_t end) {
-        if (face) Shape(face, begin, end, level);
+        if (face) Shape(reshaper, face, begin, end, level);
         begin = end;
         script = USCRIPT_COMMON;
     };
@@ -216,14 +226,12 @@ void TextRuns::ShapeRuns(const TextStyle& style) {
         if (hasScript) script = own;
     }
     endRun(text.size());
+    kept.Keep(text, font, Font::Language(), {glyphs, runs});
 }
 
-void TextRuns::Shape(Face* shapedIn, std::size_t begin, std::size_t end, std::uint8_t level) {
+void TextRuns::Shape(const Reshaper& reshaper, Face* face, std::size_t begin, std::size_t end, std::uint8_t level) {
     const std::size_t first = glyphs.size();
-    const bool rightToLeft = (level & 1) != 0;
-    for (const auto& glyph : shapedIn->Shape(text, begin, end, Font::Language(), rightToLeft)) {
-        glyphs.push_back({glyph, shapedIn});
-    }
+    std::ranges::move(reshaper.Shape(face, begin, end, (level & 1) != 0), std::back_inserter(glyphs));
     runs.push_back({begin, end, level, first, glyphs.size()});
 }
 

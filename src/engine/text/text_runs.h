@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Reshaper;
+
 // ICU's boundaries in a UTF-8 text, as byte offsets. Its iterators are slow to make, so they are kept.
 class Boundaries {
 public:
@@ -72,7 +74,7 @@ public:
 private:
     void OrderParagraphs();
     void ShapeRuns(const TextStyle& style);
-    void Shape(Face* face, std::size_t begin, std::size_t end, std::uint8_t level);
+    void Shape(const Reshaper& reshaper, Face* face, std::size_t begin, std::size_t end, std::uint8_t level);
 
     std::string_view text;
     std::vector<Glyph> glyphs;
