@@ -9,6 +9,7 @@ using records::EventToken;
 using records::Sent;
 using records::Step;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using Varnolt::Tidepost::Ads::EBannerPosition;
 
@@ -209,6 +210,24 @@ TEST_F(Facade, AGuardGivesUpOnlyItsOwnAdAndNeverOneOnScreen) {
     EXPECT_EQ(TakeOutcomes(), Lines{"show lobby"});
     EXPECT_EQ(TakeAnswers(), Lines{});
     EXPECT_EQ(Warnings(), 0) << "an ad on screen has reported back";
+}
+
+// A screen's continuation that throws is its own fault: the request after it and the next ad go on as without it.
+TEST_F(Facade, AContinuationThatThrowsIsLoggedAndHoldsUpNoOtherRequestNorTheNextAd) {
+    StartAds({{"IS_N_SECSHOW", "60;9"}});
+    service->Fill(Interstitial);
+    AdsHelper::Interstitial::Show(Placement::lobby, [] { throw std::runtime_error("replaced"); });
+    RunSeconds(1);
+    EXPECT_NO_THROW(AdsHelper::Interstitial::Show(Placement::save_custom, [this] {
+        Answer("newer")();
+        throw std::runtime_error("newer");
+    }));
+    service->Take();
+    EXPECT_NO_THROW(service->Close(Interstitial));
+    EXPECT_EQ(TakeAnswers(), Lines{"newer"});
+    EXPECT_EQ(service->Take(), Lines{"Load Interstitial"}) << "the next ad is on its way";
+    EXPECT_EQ(TakeOutcomes(), (Lines{"start lobby", "start save_custom", "show lobby", "fail_show save_custom"}));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("replaced"), HasSubstr("newer")));
 }
 
 TEST_F(Facade, AnInterstitialRefusedForAPendingVideoIsAnsweredAtOnce) {
