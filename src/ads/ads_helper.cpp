@@ -64,11 +64,12 @@ bool IsCheatOn(std::string_view key) {
     return BuildSetting::IS_DEV() && engine::Preferences().GetInt(key) == 1;
 }
 
-// Lets go of the request before it calls back, so that the callback may ask again.
+// Lets go of the request before it calls back, so that the callback may ask again. The callback is the screen's: what
+// it throws is logged, and the ad layer goes on with the other requests and the next ad.
 void AnswerCaller(InterstitialRequest& request) {
     auto& statics = Static<InterstitialStatics>();
     if (statics.pending.get() == &request) statics.pending = nullptr;
-    AnswerOnce(request._doneCallback);
+    engine::RunLogged([&request] { AnswerOnce(request._doneCallback); });
 }
 
 // The ad layer's answer, which ends the request.

@@ -9,6 +9,7 @@ using records::EventToken;
 using records::Sent;
 using records::Step;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using Varnolt::Tidepost::Ads::EBannerPosition;
 
@@ -211,6 +212,24 @@ TEST_F(Facade, AGuardGivesUpOnlyItsOwnAdAndNeverOneOnScreen) {
     EXPECT_EQ(Warnings(), 0) << "an ad on screen has reported back";
 }
 
+// A screen's continuation that throws is its own fault: the request after it and the next ad go on as without it.
+TEST_F(Facade, AContinuationThatThrowsIsLoggedAndHoldsUpNoOtherRequestNorTheNextAd) {
+    StartAds({{"IS_N_SECSHOW", "60;9"}});
+    service->Fill(Interstitial);
+    AdsHelper::Interstitial::Show(Placement::lobby, [] { throw std::runtime_error("replaced"); });
+    RunSeconds(1);
+    EXPECT_NO_THROW(AdsHelper::Interstitial::Show(Placement::save_custom, [this] {
+        Answer("newer")();
+        throw std::runtime_error("newer");
+    }));
+    service->Take();
+    EXPECT_NO_THROW(service->Close(Interstitial));
+    EXPECT_EQ(TakeAnswers(), Lines{"newer"});
+    EXPECT_EQ(service->Take(), Lines{"Load Interstitial"}) << "the next ad is on its way";
+    EXPECT_EQ(TakeOutcomes(), (Lines{"start lobby", "start save_custom", "show lobby", "fail_show save_custom"}));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("replaced"), HasSubstr("newer")));
+}
+
 TEST_F(Facade, AnInterstitialRefusedForAPendingVideoIsAnsweredAtOnce) {
     StartAds();
     AdsHelper::RewardedVideo::Show("lobby_item", "lobby_item", Answer("video"));
@@ -266,6 +285,25 @@ TEST_F(Facade, AnAdThatNeverReportsBackHoldsTheBackEndNoLongerThanItsGuard) {
     AdsHelper::Interstitial::Show(Placement::shop_exit, Answer("last"));
     service->Close(Interstitial);
     EXPECT_EQ(TakeAnswers(), Lines{"last"});
+}
+
+// The service tells only of the ad it shows, not of the request that asked for it.
+TEST_F(Facade, TheLateCloseOfAnAdGivenUpAnswersNoLaterRequestAsShown) {
+    StartAds({{"IS_N_SECSHOW", "60;9"}});
+    service->Fill(Interstitial);
+    AdsHelper::Interstitial::Show(Placement::lobby, Answer("given up"));
+    RunSeconds(30.1);
+    EXPECT_EQ(TakeAnswers(), Lines{"given up"});
+    AdsHelper::Interstitial::Show(Placement::save_custom, Answer("next"));
+    service->Display(Interstitial);
+    service->Close(Interstitial);
+    EXPECT_EQ(TakeAnswers(), Lines{}) << "its own ad is still loading";
+
+    service->Fill(Interstitial);
+    EXPECT_THAT(service->Take(), Contains("Show Interstitial save_custom"));
+    service->Close(Interstitial);
+    EXPECT_EQ(TakeAnswers(), Lines{"next"});
+    EXPECT_EQ(TakeOutcomes(), (Lines{"start lobby", "fail_show lobby", "start save_custom", "show save_custom"}));
 }
 
 TEST_F(Facade, NoAdsAndTheDevelopmentCheatsSkipTheAd) {

@@ -100,17 +100,20 @@ TEST_F(StudioBubbles, ALongLineFillsEveryShapeOfBubbleAndAShortWordKeepsItSmall)
 }
 
 TEST_F(StudioBubbles, PastThePicturesWidthTheLettersGetSmallerButStayReadableAtAnyScale) {
-    std::string wide;
+    std::string wide, faces;
     for (int i = 0; i < 25; ++i) wide += "WOW ";
+    // At the largest scale these are too many even for a bubble as large as the picture, at full size.
+    for (int i = 0; i < 100; ++i) faces += "😀";
     Open();
-    // As the player made it before typing.
-    for (const float scale : {SpeechBubble::kPlacedScale, 3.5F, 5.0F}) {
-        SCOPED_TRACE(Format("at {}", scale));
+    // As the player made it before typing; 5 is the most that the handle gives.
+    for (const auto& [scale, text] : {std::pair(SpeechBubble::kPlacedScale, wide), std::pair(3.5F, wide),
+                                      std::pair(5.0F, wide), std::pair(5.0F, faces)}) {
+        SCOPED_TRACE(Format("at {}: {}", scale, text.substr(0, 8)));
         auto& bubble = Place<SpeechBubble>("bubble", 4);
         bubble.GetTransform().SetLocalScale(Vector3(scale));
         const float full = bubble.ShowText().FontSize(), empty = Fit(bubble).width;
         player.Tap(Middle(bubble));
-        player.Type(wide);
+        player.Type(text);
 
         const Fit fit(bubble);
         EXPECT_TRUE(fit.Within()) << fit;

@@ -87,6 +87,8 @@ private:
 
     std::string _interstitialPlacement;
     bool _interstitialShow = false;  // a request is stored and waits for its ad
+    // The service has been asked to show the stored request's ad. Until then an ad that closes is one given up before.
+    bool _interstitialAsked = false;
     bool _interstitialOnScreen = false;
     AdManager::InterstitialCallback _interstitialCallback;
     engine::RoutineHandle _interstitialTimeOut;

@@ -63,10 +63,12 @@ void ApplovinAdapter::RequestInterstitial(AdManager::InterstitialCallback callba
     _interstitialCallback = std::move(callback);
     _interstitialPlacement = std::move(placement);
     _interstitialShow = true;
+    _interstitialAsked = false;
     SendFunnel(Funnel::ADFN_ISC_9_READY);
 
     if (IsInterstitialReady()) {
         SendFunnel(Funnel::ADFN_ISC_10_CALL);
+        _interstitialAsked = true;
         Service().Show(kFormat, InterstitialAdUnitId(), _interstitialPlacement);
     } else if (waitUntilLoaded) {
         _interstitialTimeOut = CallAfter(timeOut, engine::WhileAlive(this, [this] { CancelInterstitial(); }));
@@ -78,7 +80,7 @@ void ApplovinAdapter::RequestInterstitial(AdManager::InterstitialCallback callba
 
 void ApplovinAdapter::HideInterstitial() {
     _interstitialCallback = nullptr;
-    _interstitialShow = false;
+    _interstitialShow = _interstitialAsked = false;
 }
 
 void ApplovinAdapter::CancelInterstitial() {
@@ -86,7 +88,7 @@ void ApplovinAdapter::CancelInterstitial() {
 }
 
 void ApplovinAdapter::DispatchInterstitial(bool isShowed) {
-    _interstitialShow = false;
+    _interstitialShow = _interstitialAsked = false;
     AnswerOnce(_interstitialCallback, isShowed);
 }
 
@@ -122,7 +124,7 @@ void ApplovinAdapter::OnInterstitialHidden() {
     _interstitialOnScreen = false;
     // Before the answer, so that a request made from inside it meets the cool-down.
     Core::User::LastAdTime() = engine::Time::Now();
-    DispatchInterstitial(true);
+    if (_interstitialAsked) DispatchInterstitial(true);
     LoadInterstitial();
 }
 

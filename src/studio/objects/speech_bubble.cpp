@@ -74,10 +74,11 @@ void SpeechBubble::SetRectToText() {
     showText->SetText(inputField->GetText());
     if (!bubbleImage->GetSprite()) return;
     showText->SetFontSize(fontSize);
-    float factor = LeastFactor();
-    if (const float widest = WidestFactor(); factor > widest) {
-        // Past that width the letters get smaller instead, no smaller than they read well unless even that leaves the
-        // text too long.
+    const std::optional<float> least = LeastFactor();
+    float factor = least.value_or(1);
+    if (const float widest = WidestFactor(); !least || *least > widest) {
+        // Past that width, or where even a bubble as large as the picture is too small, the letters get smaller
+        // instead, no smaller than they read well unless even that leaves the text too long.
         const float scale = InPicture(showText->GetTransform()).y;
         const float readable = std::isnormal(scale) ? std::min(fontSize, kReadable / scale) : fontSize;
         const auto holds = [&](float size) {
@@ -90,7 +91,7 @@ void SpeechBubble::SetRectToText() {
         } else {
             // Only what letters too small to see cannot hold makes the bubble grow on, so that no text is ever drawn
             // outside its bubble.
-            factor = LeastFactor();
+            factor = LeastFactor().value_or(1);
         }
     }
     Enlarge(factor);
@@ -105,12 +106,11 @@ bool SpeechBubble::HoldsTextAt(float factor) {
 
 // The text wraps at the bubble's inner width, so a wider bubble holds fewer lines: the fewer the lines, the less
 // height they need, while the room for them grows. Once the text fits, it fits at every larger factor.
-float SpeechBubble::LeastFactor() {
+std::optional<float> SpeechBubble::LeastFactor() {
     const auto holds = [this](float factor) { return HoldsTextAt(factor); };
     if (holds(1)) return 1;
-    const auto span = Bracket(1, 2, holds);
-    // A bubble with no room inside holds no text at any size.
-    return span ? Boundary(span->first, span->second, holds) : 1;
+    if (const auto span = Bracket(1, 2, holds)) return Boundary(span->first, span->second, holds);
+    return std::nullopt;
 }
 
 float SpeechBubble::WidestFactor() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
 #include "studio/objects/studio_object.h"
@@ -47,8 +49,9 @@ private:
     engine::Vector2 InnerSize() const;
     // Gives the text the bubble's inner area at that factor of its native size, and says whether it fits there.
     bool HoldsTextAt(float factor);
-    // The least factor at which the text, wrapped at the bubble's inner width, fits its height.
-    float LeastFactor();
+    // The least factor at which the text, wrapped at the bubble's inner width, fits its height. None where it fits at
+    // no factor: the room never grows past the picture, and a bubble with no room inside holds no text at all.
+    std::optional<float> LeastFactor();
     // At which the bubble is as wide in the picture as the picture; or 1 if it is wider at its native size. Writing
     // never makes it wider than that, whatever its scale.
     float WidestFactor() const;
