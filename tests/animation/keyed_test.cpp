@@ -178,6 +178,19 @@ TEST_F(Keyed, TheFirstVersionRunsOneChangeToAChannel) {
                 ElementsAre("[SimpleTF.SimpleTransformer.ChangeLocalScaleImmediate] 타겟이 지정되지 않았습니다."));
 }
 
+// A copy has none of the original's changes: moving its own target leaves the original's move running.
+TEST_F(Keyed, ACopyOfTheFirstVersionStopsNoneOfTheOriginalsChanges) {
+    first->ChangePosition("up", "line", 0, 1);
+    Step(0.25);
+    auto& copy = *Instantiate(first->Object()).GetComponent<SimpleTransformer>();
+    copy._target = Node();
+    copy.ChangePositionImmediate("end");
+    copy.ChangeLocalPosition("end", "line", 0, 1);
+    Step(0.25, 4);
+    EXPECT_EQ(target->Position(), Vector3(0, 8, 0));
+    EXPECT_EQ(copy._target->Position(), Vector3(8, 0, 0));
+}
+
 TEST_F(Keyed, TheCameraFollowsTheCurveAndItsFieldOfViewTheClock) {
     target->Object().SetTag(Camera::kMainTag);
     const Camera& camera = target->Object().AddComponent<Camera>();

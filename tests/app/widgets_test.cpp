@@ -3,6 +3,7 @@
 #include "app/widgets/button_tween.h"
 #include "app/widgets/hover_ui.h"
 #include "app/widgets/native_size_image.h"
+#include "app/widgets/pop_in.h"
 #include "app/widgets/random_bg.h"
 #include "app/widgets/safe_zone.h"
 #include "app/widgets/self_hiding.h"
@@ -83,6 +84,15 @@ TEST_F(Widgets, GrowingStartsFromNothingAndEndsWhereItWasAsked) {
     RunSeconds(0.5);
     EXPECT_EQ(target.LocalScale(), Vector3(1));
     EXPECT_EQ(target.Size(), Vector2(40, 20));
+}
+
+// A copy springs up on its own: waking, it stops nothing of the original's.
+TEST_F(Widgets, ACopyOfAnObjectPoppingInLetsTheOriginalGrowToFullSize) {
+    auto& original = Spawn<PopIn>(0.5F, 0.2F);
+    const engine::Transform& copy = engine::Instantiate(original.Object()).GetTransform();
+    RunSeconds(0.5);
+    EXPECT_EQ(original.GetTransform().LocalScale(), Vector3(1));
+    EXPECT_EQ(copy.LocalScale(), Vector3(1));
 }
 
 TEST_F(Widgets, QuickClicksNeverMakeAButtonDrift) {

@@ -96,6 +96,27 @@ struct Dancer : Component {
     int steps = 0;
 };
 
+// Wakes on its own, so that a copy has not woken because its original did.
+struct Sleeper : Component {
+    void Awake() override { woke = true; }
+    Fresh<bool> woke;
+};
+
+// Its copy constructor makes objects, whose components the engine lists as they come.
+struct Maker : Component {
+    Maker() = default;
+    Maker(const Maker& other) : Component(other) {
+        for (int i = 0; i < 8; ++i) GameObject::Create("side").AddComponent<Sleeper>();
+    }
+};
+
+// Lists itself, and each copy of it, in a list outside any object.
+struct Listed : Component {
+    Listed() { roll.emplace_back(this); }
+    Listed(const Listed& other) : Component(other) { roll.emplace_back(this); }
+    static inline std::vector<Ref<Component>> roll;
+};
+
 const Template kDoll{"doll", [](GameObject& root) {
                          Doll& doll = root.AddComponent<Doll>();
                          doll.hand = root.AddChild("arm").AddChild("hand").GetTransform();
@@ -264,6 +285,29 @@ TEST_F(Copies, ACopyPlaysAndRunsNothingOfTheOriginals) {
     EXPECT_FALSE(copiedVoice.IsPlaying());
     // A copied drawable arrives when it is first enabled: in front of what was there before it.
     EXPECT_EQ(Drawable::Sorted().back(), copy.GetComponent<SpriteRenderer>());
+}
+
+TEST_F(Copies, RefsThatACopyConstructorMovesOutsideTheCopyStayAsTheyWere) {
+    // The engine's list of what a builder made grows as a copy constructor makes objects: the original, made by the
+    // same builder, still wakes.
+    Sleeper* original = nullptr;
+    Sleeper* copy = nullptr;
+    Instantiate(Template{"shelf", [&](GameObject& shelf) {
+                             GameObject& model = shelf.AddChild("model");
+                             original = &model.AddComponent<Sleeper>();
+                             model.AddComponent<Maker>();
+                             copy = Instantiate(model, &shelf.GetTransform()).GetComponent<Sleeper>();
+                         }});
+    EXPECT_TRUE(*original->woke);
+    EXPECT_TRUE(*copy->woke);
+
+    // A list of the game's own, grown by a copy constructor, keeps leading to the original.
+    Listed::roll.clear();
+    Listed::roll.reserve(1);
+    Listed& listed = Spawn<Listed>();
+    Listed& listedCopy = *Instantiate(listed.Object()).GetComponent<Listed>();
+    EXPECT_THAT(Listed::roll, ElementsAre(Ref<Component>(listed), Ref<Component>(listedCopy)));
+    Listed::roll.clear();
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ private:
     void Glide(std::string_view operation, Channel<T> channel, engine::RoutineHandle& running, Key infoKey,
                Key curveKey, float delay, float duration);
 
-    engine::RoutineHandle _coChangePosition, _coChangeRotataion, _coChangeScale;
+    engine::Fresh<engine::RoutineHandle> _coChangePosition, _coChangeRotataion, _coChangeScale;
 };
 
 }  // namespace Varnolt::Util::SimpleTF

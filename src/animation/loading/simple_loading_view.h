@@ -40,7 +40,7 @@ private:
 
     SimpleLoadingSettings _settings;
     engine::Action _doneCallback_fullOfScreen;
-    engine::RoutineHandle _coFullOfScreen, _coPartsOfScreen;
+    engine::Fresh<engine::RoutineHandle> _coFullOfScreen, _coPartsOfScreen;
     float _rotZ_partsOfScreenIcon = 0;
     bool isVisibleFullOfScreen = false, isVisiblePartsOfScreen = false;
     unsigned fadesRequested = 0;

@@ -78,7 +78,7 @@ private:
     std::vector<engine::Ref<engine::AudioSource>> _sfxPool;
     Audio::CacheAudio _cachedAudio;
     AudioPlayList _playList;
-    engine::RoutineHandle _coroutinePlayBGMList, _coroutineListenerAutoPositioning;
+    engine::Fresh<engine::RoutineHandle> _coroutinePlayBGMList, _coroutineListenerAutoPositioning;
     int _lastPlayedIndex = -1;
 };
 

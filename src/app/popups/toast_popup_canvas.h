@@ -22,5 +22,5 @@ private:
     void SetHorizontalFit(engine::ContentSizeFitter::Fit fit);
 
     static constexpr float kWidestShare = 0.9F;
-    engine::RoutineHandle durCor, updateCor;
+    engine::Fresh<engine::RoutineHandle> durCor, updateCor;
 };

@@ -11,7 +11,7 @@ public:
 
 protected:
     void OnEnable() override {
-        growing.Kill();
+        growing->Kill();
         GetTransform().SetLocalScale(engine::Vector3(fromScale));
         growing = engine::Tween::Scale(GetTransform(), engine::Vector3(1), seconds)
                       .SetEase(engine::Ease::OutBack)
@@ -20,5 +20,5 @@ protected:
 
 private:
     float fromScale, seconds, delay;
-    engine::Tween growing;
+    engine::Fresh<engine::Tween> growing;  // a copy grows on its own
 };

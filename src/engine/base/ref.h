@@ -48,6 +48,7 @@ public:
 
     virtual void Made(void* ref, Retarget retarget) = 0;
     virtual void Gone(const void* ref) = 0;
+    virtual bool Knows(const void* ref) const = 0;
     virtual Counterpart CounterpartOf(const void* identity) const = 0;
 
 protected:
@@ -63,7 +64,7 @@ public:
     Ref(T* target) : target(target), alive(target ? target->Liveness() : nullptr) { ShowToWatch(); }
     Ref(T& target) : Ref(&target) {}
     Ref(const Ref& other) : target(other.target), alive(other.alive) { ShowToWatch(); }
-    Ref(Ref&& other) noexcept : target(other.target), alive(std::move(other.alive)) { ShowToWatch(); }
+    Ref(Ref&& other) noexcept : target(other.target), alive(std::move(other.alive)) { ShowMoveToWatch(other); }
     Ref& operator=(const Ref&) = default;
     Ref& operator=(Ref&&) noexcept = default;
     ~Ref() {
@@ -88,6 +89,12 @@ public:
 private:
     void ShowToWatch() {
         if (RefCopyWatch* watch = RefCopyWatch::current) watch->Made(this, &Retarget);
+    }
+    // One that moves from a Ref the copy did not make is not the copy's: a list elsewhere, grown by a copy
+    // constructor, is moving its elements.
+    void ShowMoveToWatch(const Ref& from) {
+        RefCopyWatch* const watch = RefCopyWatch::current;
+        if (watch && watch->Knows(&from)) watch->Made(this, &Retarget);
     }
 
     // T may be only declared here. The copy is of the same class as the original, so its T lies as far into it.

@@ -36,6 +36,7 @@ public:
 
     void Made(void* ref, Retarget retarget) override { refs[ref] = retarget; }
     void Gone(const void* ref) override { refs.erase(const_cast<void*>(ref)); }
+    bool Knows(const void* ref) const override { return refs.contains(const_cast<void*>(ref)); }
     Counterpart CounterpartOf(const void* identity) const override {
         const auto found = counterparts.find(identity);
         return found == counterparts.end() ? Counterpart() : found->second;
