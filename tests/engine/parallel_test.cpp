@@ -58,7 +58,8 @@ TEST(Parallel, AThrowOnAnyThreadStopsTheCallAndReachesTheCallerOnce) {
     struct Case {
         bool callerThrows, workerThrows;
     };
-    for (const auto [callerThrows, workerThrows] : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+    for (const Case throwing : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        const bool callerThrows = throwing.callerThrows, workerThrows = throwing.workerThrows;
         SCOPED_TRACE(std::string(callerThrows ? "the caller" : "") + (workerThrows ? " a worker" : ""));
         const std::thread::id caller = std::this_thread::get_id();
         std::atomic<int> started = 0, startedAfterThrow = 0, running = 0, runningAfterReturn = 0;
