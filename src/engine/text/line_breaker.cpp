@@ -5,9 +5,12 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
+
+#include "engine/base/statics.h"
 
 namespace engine {
 namespace {
@@ -62,19 +65,58 @@ std::string WithTabsAsBlanks(std::string_view text) {
     return blanked;
 }
 
+// Where lines may end in the texts laid out last, so that a box that tries many widths for one text, as one that fits
+// its text does, finds them once: in a long text without blanks that takes ICU as long as the rest of a layout. Main
+// thread only, like the shaped texts.
+class LineBreaks {
+public:
+    using Breaks = std::vector<std::pair<std::size_t, bool>>;
+
+    const Breaks& Of(const std::string& text, const std::string& language) {
+        for (Kept& kept : texts) {
+            if (kept.text == text && kept.language == language) return kept.breaks;
+        }
+        Kept& kept = texts[next];
+        next = (next + 1) % texts.size();
+        kept = {text, language, {}};
+        Boundaries boundaries(UBRK_LINE, language, text);
+        for (std::size_t offset = 0; offset < text.size();) {
+            offset = boundaries.After(offset);
+            kept.breaks.emplace_back(offset, boundaries.IsMandatory());
+        }
+        return kept.breaks;
+    }
+
+private:
+    struct Kept {
+        std::string text, language;
+        Breaks breaks;
+    };
+    std::array<Kept, 4> texts;
+    std::size_t next = 0;
+};
+
 }  // namespace
 
 LineBreaker::LineBreaker(std::string_view text, TextLayout& layout)
-    : text(WithTabsAsBlanks(text)), layout(layout), runs(this->text, layout.style) {}
+    : text(WithTabsAsBlanks(text)),
+      layout(layout),
+      runs(this->text, layout.style),
+      breaks(Static<LineBreaks>().Of(this->text, Font::Language())) {}
 
 std::size_t LineBreaker::WithoutTrailingBlanks(std::size_t begin, std::size_t end) const {
     return Without(text, begin, end, Hangs);
 }
 
-std::size_t LineBreaker::NextBreak(Boundaries& breaks, std::size_t offset, bool& mandatory) const {
+std::size_t LineBreaker::NextBreak(std::size_t offset, bool& mandatory) const {
     do {
-        offset = breaks.After(offset);
-        mandatory = breaks.IsMandatory();
+        const auto next = std::ranges::upper_bound(breaks, offset, {}, &std::pair<std::size_t, bool>::first);
+        if (next == breaks.end()) {
+            mandatory = false;
+            return text.size();
+        }
+        offset = next->first;
+        mandatory = next->second;
     } while (!mandatory && IsInsideKoreanWord(text, offset));
     return offset;
 }
@@ -90,12 +132,11 @@ std::size_t LineBreaker::LongestFit(std::size_t begin, std::size_t end, float wr
 void LineBreaker::Break(float wrapWidth) {
     // So that a box made exactly as wide as its text does not wrap it through rounding.
     wrapWidth += 0.05F;
-    Boundaries breaks(UBRK_LINE, Font::Language(), text);
     std::vector<Span> lines;
     std::size_t lineBegin = 0;
     for (std::size_t wordBegin = 0, wordEnd = 0; wordBegin < text.size(); wordBegin = wordEnd) {
         bool mandatory = false;
-        wordEnd = NextBreak(breaks, wordEnd, mandatory);
+        wordEnd = NextBreak(wordEnd, mandatory);
         // The line ends before the break, which takes no room and draws nothing.
         const std::size_t contentEnd = mandatory ? Without(text, wordBegin, wordEnd, BreaksLine) : wordEnd;
 
@@ -156,11 +197,11 @@ void LineBreaker::AvoidStub(std::vector<Span>& lines, float wrapWidth) const {
     };
     if (lines[0].end != wrap || EndsPhrase(wrap) || !isStub(wrap, end)) return;
 
-    Boundaries breaks(UBRK_LINE, Font::Language(), text), words(UBRK_WORD, Font::Language(), text);
+    Boundaries words(UBRK_WORD, Font::Language(), text);
     std::size_t phraseEnd = 0, even = 0;
     float leastDifference = std::numeric_limits<float>::infinity();
     bool mandatory = false;
-    for (std::size_t at = NextBreak(breaks, 0, mandatory); at < wrap; at = NextBreak(breaks, at, mandatory)) {
+    for (std::size_t at = NextBreak(0, mandatory); at < wrap; at = NextBreak(at, mandatory)) {
         if (Width(at, end) > wrapWidth) continue;
         const std::size_t firstEnd = WithoutTrailingBlanks(0, at);
         if (EndsPhrase(at)) {
