@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -65,33 +66,55 @@ std::string WithTabsAsBlanks(std::string_view text) {
     return blanked;
 }
 
-// Where lines may end in the texts laid out last, so that a box that tries many widths for one text, as one that fits
-// its text does, finds them once: in a long text without blanks that takes ICU as long as the rest of a layout. Main
-// thread only, like the shaped texts.
-class LineBreaks {
+// Where lines and characters end in the texts laid out last, so that a box that tries many widths for one text, as
+// one that fits its text does, finds them once: in a long text without blanks that takes ICU as long as the rest of a
+// layout. Main thread only, like the shaped texts.
+class TextBoundaries {
 public:
     using Breaks = std::vector<std::pair<std::size_t, bool>>;
 
-    const Breaks& Of(const std::string& text, const std::string& language) {
-        for (Kept& kept : texts) {
-            if (kept.text == text && kept.language == language) return kept.breaks;
-        }
-        Kept& kept = texts[next];
-        next = (next + 1) % texts.size();
-        kept = {text, language, {}};
-        Boundaries boundaries(UBRK_LINE, language, text);
-        for (std::size_t offset = 0; offset < text.size();) {
-            offset = boundaries.After(offset);
-            kept.breaks.emplace_back(offset, boundaries.IsMandatory());
+    const Breaks& LineBreaks(const std::string& text, const std::string& language) {
+        Kept& kept = Of(text, language);
+        if (!kept.breaksFound) {
+            Boundaries boundaries(UBRK_LINE, language, text);
+            for (std::size_t offset = 0; offset < text.size();) {
+                offset = boundaries.After(offset);
+                kept.breaks.emplace_back(offset, boundaries.IsMandatory());
+            }
+            kept.breaksFound = true;
         }
         return kept.breaks;
+    }
+
+    // Found only when a word is split, as few are.
+    const std::vector<std::size_t>& CharacterEnds(const std::string& text, const std::string& language) {
+        Kept& kept = Of(text, language);
+        if (!kept.charactersFound) {
+            Boundaries characters(UBRK_CHARACTER, "", text);
+            for (std::size_t end = 0; end < text.size();) kept.characterEnds.push_back(end = characters.After(end));
+            kept.charactersFound = true;
+        }
+        return kept.characterEnds;
     }
 
 private:
     struct Kept {
         std::string text, language;
         Breaks breaks;
+        std::vector<std::size_t> characterEnds;
+        bool breaksFound = false, charactersFound = false;
     };
+
+    Kept& Of(const std::string& text, const std::string& language) {
+        for (Kept& kept : texts) {
+            if (kept.text == text && kept.language == language) return kept;
+        }
+        Kept& kept = texts[next];
+        next = (next + 1) % texts.size();
+        kept = {text, language};
+        return kept;
+    }
+
     std::array<Kept, 4> texts;
     std::size_t next = 0;
 };
@@ -102,7 +125,7 @@ LineBreaker::LineBreaker(std::string_view text, TextLayout& layout)
     : text(WithTabsAsBlanks(text)),
       layout(layout),
       runs(this->text, layout.style),
-      breaks(Static<LineBreaks>().Of(this->text, Font::Language())) {}
+      breaks(Static<TextBoundaries>().LineBreaks(this->text, Font::Language())) {}
 
 std::size_t LineBreaker::WithoutTrailingBlanks(std::size_t begin, std::size_t end) const {
     return Without(text, begin, end, Hangs);
@@ -123,9 +146,11 @@ std::size_t LineBreaker::NextBreak(std::size_t offset, bool& mandatory) const {
 
 // At least one character, however narrow the line.
 std::size_t LineBreaker::LongestFit(std::size_t begin, std::size_t end, float wrapWidth) const {
-    Boundaries characters(UBRK_CHARACTER, "", text);
-    std::size_t fit = characters.After(begin);
-    while (fit < end && Width(begin, characters.After(fit)) <= wrapWidth) fit = characters.After(fit);
+    const std::vector<std::size_t>& ends = Static<TextBoundaries>().CharacterEnds(text, Font::Language());
+    auto next = std::ranges::upper_bound(ends, begin);
+    std::size_t fit = *next;
+    // Widths need not grow with every character, so the first that does not fit ends the line.
+    while (fit < end && Width(begin, *std::next(next)) <= wrapWidth) fit = *++next;
     return fit;
 }
 
