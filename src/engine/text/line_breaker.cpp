@@ -250,6 +250,10 @@ void LineBreaker::AddLine(std::size_t begin, std::size_t end) {
     const float size = layout.style.size;
     float pen = rightToLeft ? -blanks : 0;
     const auto& shaped = runs.Runs();
+    // Room for all of them at once: a line of thousands of marks, grown step by step, would take a new buffer of its
+    // own from the system at each of its last steps.
+    line.glyphs.reserve(std::ranges::count_if(
+        runs.Glyphs(), [&](const TextRuns::Glyph& glyph) { return glyph.offset >= begin && glyph.offset < end; }));
     for (const TextRuns::Stretch& stretch : runs.InVisualOrder(begin, end)) {
         const auto place = [&](const TextRuns::Run& run) {
             const std::size_t from = std::max(run.begin, stretch.begin), to = std::min(run.end, stretch.end);
@@ -258,7 +262,7 @@ void LineBreaker::AddLine(std::size_t begin, std::size_t end) {
             for (std::size_t i = run.firstGlyph; i < run.endGlyph; ++i) {
                 const TextRuns::Glyph& glyph = runs.Glyphs()[i];
                 if (glyph.offset < from || glyph.offset >= to) continue;
-                line.glyphs.push_back({glyph.face, glyph.index, glyph.offset, 0, glyph.shift * size,
+                line.glyphs.push_back({glyph.face, glyph.offset, glyph.index, 0, glyph.shift * size,
                                        glyph.advance * size, stretch.rightToLeft});
             }
             // Blanks shaped with right-to-left letters that end a line of a left-to-right paragraph, or the reverse.
