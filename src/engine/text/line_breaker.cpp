@@ -5,9 +5,13 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
+
+#include "engine/base/statics.h"
 
 namespace engine {
 namespace {
@@ -62,40 +66,102 @@ std::string WithTabsAsBlanks(std::string_view text) {
     return blanked;
 }
 
+// Where lines and characters end in the texts laid out last, so that a box that tries many widths for one text, as
+// one that fits its text does, finds them once: in a long text without blanks that takes ICU as long as the rest of a
+// layout. Main thread only, like the shaped texts.
+class TextBoundaries {
+public:
+    using Breaks = std::vector<std::pair<std::size_t, bool>>;
+
+    const Breaks& LineBreaks(const std::string& text, const std::string& language) {
+        Kept& kept = Of(text, language);
+        if (!kept.breaksFound) {
+            Boundaries boundaries(UBRK_LINE, language, text);
+            for (std::size_t offset = 0; offset < text.size();) {
+                offset = boundaries.After(offset);
+                kept.breaks.emplace_back(offset, boundaries.IsMandatory());
+            }
+            kept.breaksFound = true;
+        }
+        return kept.breaks;
+    }
+
+    // Found only when a word is split, as few are.
+    const std::vector<std::size_t>& CharacterEnds(const std::string& text, const std::string& language) {
+        Kept& kept = Of(text, language);
+        if (!kept.charactersFound) {
+            Boundaries characters(UBRK_CHARACTER, "", text);
+            for (std::size_t end = 0; end < text.size();) kept.characterEnds.push_back(end = characters.After(end));
+            kept.charactersFound = true;
+        }
+        return kept.characterEnds;
+    }
+
+private:
+    struct Kept {
+        std::string text, language;
+        Breaks breaks;
+        std::vector<std::size_t> characterEnds;
+        bool breaksFound = false, charactersFound = false;
+    };
+
+    Kept& Of(const std::string& text, const std::string& language) {
+        for (Kept& kept : texts) {
+            if (kept.text == text && kept.language == language) return kept;
+        }
+        Kept& kept = texts[next];
+        next = (next + 1) % texts.size();
+        kept = {text, language};
+        return kept;
+    }
+
+    std::array<Kept, 4> texts;
+    std::size_t next = 0;
+};
+
 }  // namespace
 
 LineBreaker::LineBreaker(std::string_view text, TextLayout& layout)
-    : text(WithTabsAsBlanks(text)), layout(layout), runs(this->text, layout.style) {}
+    : text(WithTabsAsBlanks(text)),
+      layout(layout),
+      runs(this->text, layout.style),
+      breaks(Static<TextBoundaries>().LineBreaks(this->text, Font::Language())) {}
 
 std::size_t LineBreaker::WithoutTrailingBlanks(std::size_t begin, std::size_t end) const {
     return Without(text, begin, end, Hangs);
 }
 
-std::size_t LineBreaker::NextBreak(Boundaries& breaks, std::size_t offset, bool& mandatory) const {
+std::size_t LineBreaker::NextBreak(std::size_t offset, bool& mandatory) const {
     do {
-        offset = breaks.After(offset);
-        mandatory = breaks.IsMandatory();
+        const auto next = std::ranges::upper_bound(breaks, offset, {}, &std::pair<std::size_t, bool>::first);
+        if (next == breaks.end()) {
+            mandatory = false;
+            return text.size();
+        }
+        offset = next->first;
+        mandatory = next->second;
     } while (!mandatory && IsInsideKoreanWord(text, offset));
     return offset;
 }
 
 // At least one character, however narrow the line.
 std::size_t LineBreaker::LongestFit(std::size_t begin, std::size_t end, float wrapWidth) const {
-    Boundaries characters(UBRK_CHARACTER, "", text);
-    std::size_t fit = characters.After(begin);
-    while (fit < end && Width(begin, characters.After(fit)) <= wrapWidth) fit = characters.After(fit);
+    const std::vector<std::size_t>& ends = Static<TextBoundaries>().CharacterEnds(text, Font::Language());
+    auto next = std::ranges::upper_bound(ends, begin);
+    std::size_t fit = *next;
+    // Widths need not grow with every character, so the first that does not fit ends the line.
+    while (fit < end && Width(begin, *std::next(next)) <= wrapWidth) fit = *++next;
     return fit;
 }
 
 void LineBreaker::Break(float wrapWidth) {
     // So that a box made exactly as wide as its text does not wrap it through rounding.
     wrapWidth += 0.05F;
-    Boundaries breaks(UBRK_LINE, Font::Language(), text);
     std::vector<Span> lines;
     std::size_t lineBegin = 0;
     for (std::size_t wordBegin = 0, wordEnd = 0; wordBegin < text.size(); wordBegin = wordEnd) {
         bool mandatory = false;
-        wordEnd = NextBreak(breaks, wordEnd, mandatory);
+        wordEnd = NextBreak(wordEnd, mandatory);
         // The line ends before the break, which takes no room and draws nothing.
         const std::size_t contentEnd = mandatory ? Without(text, wordBegin, wordEnd, BreaksLine) : wordEnd;
 
@@ -156,11 +222,11 @@ void LineBreaker::AvoidStub(std::vector<Span>& lines, float wrapWidth) const {
     };
     if (lines[0].end != wrap || EndsPhrase(wrap) || !isStub(wrap, end)) return;
 
-    Boundaries breaks(UBRK_LINE, Font::Language(), text), words(UBRK_WORD, Font::Language(), text);
+    Boundaries words(UBRK_WORD, Font::Language(), text);
     std::size_t phraseEnd = 0, even = 0;
     float leastDifference = std::numeric_limits<float>::infinity();
     bool mandatory = false;
-    for (std::size_t at = NextBreak(breaks, 0, mandatory); at < wrap; at = NextBreak(breaks, at, mandatory)) {
+    for (std::size_t at = NextBreak(0, mandatory); at < wrap; at = NextBreak(at, mandatory)) {
         if (Width(at, end) > wrapWidth) continue;
         const std::size_t firstEnd = WithoutTrailingBlanks(0, at);
         if (EndsPhrase(at)) {
@@ -184,6 +250,10 @@ void LineBreaker::AddLine(std::size_t begin, std::size_t end) {
     const float size = layout.style.size;
     float pen = rightToLeft ? -blanks : 0;
     const auto& shaped = runs.Runs();
+    // Room for all of them at once: a line of thousands of marks, grown step by step, would take a new buffer of its
+    // own from the system at each of its last steps.
+    line.glyphs.reserve(std::ranges::count_if(
+        runs.Glyphs(), [&](const TextRuns::Glyph& glyph) { return glyph.offset >= begin && glyph.offset < end; }));
     for (const TextRuns::Stretch& stretch : runs.InVisualOrder(begin, end)) {
         const auto place = [&](const TextRuns::Run& run) {
             const std::size_t from = std::max(run.begin, stretch.begin), to = std::min(run.end, stretch.end);
@@ -192,7 +262,7 @@ void LineBreaker::AddLine(std::size_t begin, std::size_t end) {
             for (std::size_t i = run.firstGlyph; i < run.endGlyph; ++i) {
                 const TextRuns::Glyph& glyph = runs.Glyphs()[i];
                 if (glyph.offset < from || glyph.offset >= to) continue;
-                line.glyphs.push_back({glyph.face, glyph.index, glyph.offset, 0, glyph.shift * size,
+                line.glyphs.push_back({glyph.face, glyph.offset, glyph.index, 0, glyph.shift * size,
                                        glyph.advance * size, stretch.rightToLeft});
             }
             // Blanks shaped with right-to-left letters that end a line of a left-to-right paragraph, or the reverse.

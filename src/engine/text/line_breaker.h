@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/text/text_layout.h"
@@ -23,8 +24,8 @@ private:
 
     float Width(std::size_t begin, std::size_t end) const { return runs.Width(begin, end); }
     std::size_t WithoutTrailingBlanks(std::size_t begin, std::size_t end) const;
-    // The next place where a line may end, and whether it must.
-    std::size_t NextBreak(Boundaries& breaks, std::size_t offset, bool& mandatory) const;
+    // The next place after the break at `offset` where a line may end, and whether it must.
+    std::size_t NextBreak(std::size_t offset, bool& mandatory) const;
     std::size_t LongestFit(std::size_t begin, std::size_t end, float wrapWidth) const;
     // How many user-perceived characters other than punctuation the bytes from `begin` to `end` hold, counted up to
     // `most`.
@@ -37,6 +38,8 @@ private:
     std::string text;
     TextLayout& layout;
     TextRuns runs;
+    // Where ICU lets a line end in the text, in order, and whether it must.
+    const std::vector<std::pair<std::size_t, bool>>& breaks;
 };
 
 }  // namespace engine

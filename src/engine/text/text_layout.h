@@ -60,11 +60,12 @@ public:
 private:
     friend class LineBreaker;
 
+    // Small enough that a line of the most glyphs a field takes fits a buffer that the allocator reuses.
     struct Glyph {
         Face* face;
-        unsigned index;
         std::size_t offset;  // in the text
-        float x;             // from the line's start
+        unsigned index;
+        float x;  // from the line's start
         Vector2 shift;
         float advance;
         bool rightToLeft;  // so that its text starts at its right edge
