@@ -210,4 +210,38 @@ TEST_F(UiInputField, APressReachesTheParentAndADragDoesNotStartEditing) {
     EXPECT_EQ(grab.presses, 2);
 }
 
+// Its text centred, as in a speech bubble.
+class UiRightToLeftTyping : public UiInputField {
+protected:
+    void SetUp() override {
+        UiInputField::SetUp();
+        field->textComponent->SetAlignment(anchor::kCenter);
+    }
+};
+
+TEST_F(UiRightToLeftTyping, ATapLeftOfAWordTypesAtItsEndAndRightOfItAtItsStart) {
+    for (const std::string word : {"שלום", "مرحبا"}) {
+        field->SetText("");
+        Type(word);
+        Tap({50, 200});
+        Type("!");
+        EXPECT_EQ(field->GetText(), word + "!");
+        Tap({950, 200});
+        Type("!");
+        EXPECT_EQ(field->GetText(), "!" + word + "!");
+    }
+}
+
+TEST_F(UiRightToLeftTyping, HomeAndEndGoToTheStartAndEndOfTheLinesOwnDirection) {
+    for (const std::string line : {"שלום עולם", "hello"}) {
+        field->SetText(line);
+        Tap({500, 200});
+        Hit(Key::Home);
+        Type("<");
+        Hit(Key::End);
+        Type(">");
+        EXPECT_EQ(field->GetText(), "<" + line + ">");
+    }
+}
+
 }  // namespace
