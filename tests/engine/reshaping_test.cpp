@@ -227,8 +227,10 @@ TEST_F(ReshapingTest, OnlyTheRunsAroundAChangeAreShapedAgain) {
     kept.Clear();
     const TextRuns earlier(before, kStyle);
     kept.Clear();
-    ShapeCache::Entry marked{before, Font::Default(), Font::Language(), {earlier.Glyphs(), earlier.Runs()}};
-    for (TextRuns::Glyph& glyph : marked.shaped.glyphs) glyph.advance = -1;
+    ShapeCache::Shaped marks{earlier.Glyphs(), earlier.Runs(), nullptr};
+    for (TextRuns::Glyph& glyph : marks.glyphs) glyph.advance = -1;
+    const ShapeCache::Entry marked{before, Font::Default(), Font::Language(),
+                                   std::make_shared<const ShapeCache::Shaped>(std::move(marks))};
     const std::vector<TextRuns::Glyph> fresh = TextRuns(after, kStyle).Glyphs();
 
     const Reshaper reshaper(after, Font::Language(), {&marked});
@@ -260,6 +262,35 @@ TEST_F(ReshapingTest, TypingIntoAFloodKeepsItsLayout) {
         sized.size = size;
         ExpectAsFromScratch(flood, kStyle, flood + "a", sized, 500);
         ExpectAsFromScratch(flood + "a", kStyle, flood, sized, 500);
+    }
+}
+
+// Glyphs are placed only when asked for, however long after the text was laid out and whatever was laid out since;
+// and meshes built again into the buffers of others hold only their own quads.
+TEST_F(ReshapingTest, GlyphsPlacedLateAndMeshesBuiltAgainAreAsFromScratch) {
+    const std::string text = "Once upon a time 🦊 found مرحبا a ribbon 🎀 in the snow";
+    Static<ShapeCache>().Clear();
+    const TextLayout late(text, kStyle, 500);
+    for (const float size : {20.0F, 70.0F}) {
+        TextStyle other = kStyle;
+        other.size = size;
+        EXPECT_GT(TextLayout(Times(3, "and then "), other, 300).Size().x, 0);
+    }
+    Static<ShapeCache>().Clear();
+    ExpectSameLayout(late, TextLayout(text, kStyle, 500), text);
+
+    std::vector<TextLayout::Batch> batches;
+    TextLayout(Times(20, text), kStyle, 500).BuildMeshes(kBox, Color::White(), batches);
+    ASSERT_GE(batches.size(), 2U);
+    const TextLayout small("a 🎀", kStyle);
+    small.BuildMeshes(kBox, Color::White(), batches);
+    const std::vector<TextLayout::Batch> fresh = small.BuildMeshes(kBox, Color::White());
+    ASSERT_EQ(batches.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        EXPECT_EQ(batches[i].page, fresh[i].page);
+        EXPECT_EQ(batches[i].color, fresh[i].color);
+        EXPECT_EQ(batches[i].mesh.vertices, fresh[i].mesh.vertices) << "batch " << i;
+        EXPECT_EQ(batches[i].mesh.indices, fresh[i].mesh.indices) << "batch " << i;
     }
 }
 

@@ -9,9 +9,11 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "engine/base/statics.h"
+#include "engine/text/shape_cache.h"
 
 namespace engine {
 namespace {
@@ -90,8 +92,7 @@ public:
     const std::vector<std::size_t>& CharacterEnds(const std::string& text, const std::string& language) {
         Kept& kept = Of(text, language);
         if (!kept.charactersFound) {
-            Boundaries characters(UBRK_CHARACTER, "", text);
-            for (std::size_t end = 0; end < text.size();) kept.characterEnds.push_back(end = characters.After(end));
+            kept.characterEnds = engine::CharacterEnds(text);
             kept.charactersFound = true;
         }
         return kept.characterEnds;
@@ -119,12 +120,28 @@ private:
     std::size_t next = 0;
 };
 
+// The glyphs of a run that stand for the bytes from `from` to `to`. The shaper keeps the glyphs of each character
+// together, in the run's direction, so their offsets only grow along a run that goes right, and only shrink along one
+// that goes left.
+std::span<const TextRuns::Glyph> GlyphsOf(const TextRuns& runs, const TextRuns::Run& run, std::size_t from,
+                                          std::size_t to) {
+    const std::span<const TextRuns::Glyph> glyphs(runs.Glyphs().begin() + static_cast<std::ptrdiff_t>(run.firstGlyph),
+                                                  run.endGlyph - run.firstGlyph);
+    const bool leftward = (run.level & 1) != 0;
+    const auto before = [&](std::size_t offset) {
+        return std::ranges::partition_point(glyphs, [&](const TextRuns::Glyph& glyph) {
+            return leftward ? glyph.offset >= offset : glyph.offset < offset;
+        });
+    };
+    return leftward ? std::span(before(to), before(from)) : std::span(before(from), before(to));
+}
+
 }  // namespace
 
 LineBreaker::LineBreaker(std::string_view text, TextLayout& layout)
-    : text(WithTabsAsBlanks(text)),
-      layout(layout),
-      runs(this->text, layout.style),
+    : layout(layout),
+      runs(Static<ShapeCache>().RunsOf(WithTabsAsBlanks(text), layout.style)),
+      text(runs->Text()),
       breaks(Static<TextBoundaries>().LineBreaks(this->text, Font::Language())) {}
 
 std::size_t LineBreaker::WithoutTrailingBlanks(std::size_t begin, std::size_t end) const {
@@ -180,6 +197,7 @@ void LineBreaker::Break(float wrapWidth) {
     lines.push_back({lineBegin, text.size()});
     if (lines.size() == 2 && !layout.splitsWord) AvoidStub(lines, wrapWidth);
     for (const Span& line : lines) AddLine(line.begin, line.end);
+    layout.runs = runs;
 }
 
 int LineBreaker::LettersUpTo(int most, std::size_t begin, std::size_t end) const {
@@ -240,35 +258,37 @@ void LineBreaker::AvoidStub(std::vector<Span>& lines, float wrapWidth) const {
     if (const std::size_t better = phraseEnd ? phraseEnd : even) lines = {{0, better}, {better, text.size()}};
 }
 
-// The runs on the line go from left to right in the order of the bidirectional algorithm. The trailing blanks take the
-// direction of the paragraph: they hang past the end of its lines, at their left when it runs right to left.
 void LineBreaker::AddLine(std::size_t begin, std::size_t end) {
     const std::size_t inkEnd = WithoutTrailingBlanks(begin, end);
-    const bool rightToLeft = runs.RightToLeftAt(begin);
+    const bool rightToLeft = runs->RightToLeftAt(begin);
     const float width = Width(begin, inkEnd), blanks = Width(inkEnd, end);
-    TextLayout::Line line{begin, end, width, rightToLeft ? -blanks : width + blanks, rightToLeft, {}};
-    const float size = layout.style.size;
-    float pen = rightToLeft ? -blanks : 0;
+    layout.lines.push_back({begin, end, width, rightToLeft ? -blanks : width + blanks, rightToLeft});
+}
+
+// The runs on the line go from left to right in the order of the bidirectional algorithm. The trailing blanks take the
+// direction of the paragraph: they hang past the end of its lines, at their left when it runs right to left.
+std::vector<TextLayout::Glyph> LineBreaker::Place(const TextRuns& runs, const TextLayout::Line& line) {
+    std::vector<TextLayout::Glyph> placed;
+    // Past the trailing blanks, which hang at the left of a line that runs right to left.
+    float pen = line.rightToLeft ? line.caretEnd : 0;
     const auto& shaped = runs.Runs();
     // Room for all of them at once: a line of thousands of marks, grown step by step, would take a new buffer of its
     // own from the system at each of its last steps.
-    line.glyphs.reserve(std::ranges::count_if(
-        runs.Glyphs(), [&](const TextRuns::Glyph& glyph) { return glyph.offset >= begin && glyph.offset < end; }));
-    for (const TextRuns::Stretch& stretch : runs.InVisualOrder(begin, end)) {
+    std::size_t count = 0;
+    for (const TextRuns::Run& run : shaped) count += GlyphsOf(runs, run, line.begin, line.end).size();
+    placed.reserve(count);
+    for (const TextRuns::Stretch& stretch : runs.InVisualOrder(line.begin, line.end)) {
         const auto place = [&](const TextRuns::Run& run) {
             const std::size_t from = std::max(run.begin, stretch.begin), to = std::min(run.end, stretch.end);
             if (from >= to) return;
-            const std::size_t first = line.glyphs.size();
-            for (std::size_t i = run.firstGlyph; i < run.endGlyph; ++i) {
-                const TextRuns::Glyph& glyph = runs.Glyphs()[i];
-                if (glyph.offset < from || glyph.offset >= to) continue;
-                line.glyphs.push_back({glyph.face, glyph.offset, glyph.index, 0, glyph.shift * size,
-                                       glyph.advance * size, stretch.rightToLeft});
+            const std::size_t first = placed.size();
+            for (const TextRuns::Glyph& glyph : GlyphsOf(runs, run, from, to)) {
+                placed.push_back({glyph.face, glyph.offset, glyph.index, 0, glyph.shift * runs.Size(),
+                                  runs.Advance(glyph), stretch.rightToLeft});
             }
             // Blanks shaped with right-to-left letters that end a line of a left-to-right paragraph, or the reverse.
-            if (((run.level & 1) != 0) != stretch.rightToLeft)
-                std::reverse(line.glyphs.begin() + first, line.glyphs.end());
-            for (auto glyph = line.glyphs.begin() + first; glyph != line.glyphs.end(); ++glyph) {
+            if (((run.level & 1) != 0) != stretch.rightToLeft) std::reverse(placed.begin() + first, placed.end());
+            for (auto glyph = placed.begin() + first; glyph != placed.end(); ++glyph) {
                 glyph->x = pen;
                 pen += glyph->advance;
             }
@@ -279,7 +299,7 @@ void LineBreaker::AddLine(std::size_t begin, std::size_t end) {
             std::for_each(shaped.begin(), shaped.end(), place);
         }
     }
-    layout.lines.push_back(std::move(line));
+    return placed;
 }
 
 }  // namespace engine

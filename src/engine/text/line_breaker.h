@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,19 +11,21 @@
 
 namespace engine {
 
-// Shapes a text once and fills a layout with its lines.
+// Shapes a text once and fills a layout with its lines, and hands it the runs from which their glyphs are placed.
 class LineBreaker {
 public:
     LineBreaker(std::string_view text, TextLayout& layout);
 
     void Break(float wrapWidth);
+    // The glyphs of a line that `Break` found, from the left, at the runs' size.
+    static std::vector<TextLayout::Glyph> Place(const TextRuns& runs, const TextLayout::Line& line);
 
 private:
     struct Span {
         std::size_t begin, end;
     };
 
-    float Width(std::size_t begin, std::size_t end) const { return runs.Width(begin, end); }
+    float Width(std::size_t begin, std::size_t end) const { return runs->Width(begin, end); }
     std::size_t WithoutTrailingBlanks(std::size_t begin, std::size_t end) const;
     // The next place after the break at `offset` where a line may end, and whether it must.
     std::size_t NextBreak(std::size_t offset, bool& mandatory) const;
@@ -35,9 +38,9 @@ private:
     void AvoidStub(std::vector<Span>& lines, float wrapWidth) const;
     void AddLine(std::size_t begin, std::size_t end);
 
-    std::string text;
     TextLayout& layout;
-    TextRuns runs;
+    std::shared_ptr<const TextRuns> runs;
+    const std::string& text;  // the runs' own
     // Where ICU lets a line end in the text, in order, and whether it must.
     const std::vector<std::pair<std::size_t, bool>>& breaks;
 };

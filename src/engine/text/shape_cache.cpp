@@ -25,13 +25,14 @@ std::size_t SharedEnd(std::string_view a, std::string_view b, std::size_t start)
 
 }  // namespace
 
-const ShapeCache::Shaped* ShapeCache::Find(std::string_view text, const FontPtr& font, const std::string& language) {
+std::shared_ptr<const ShapeCache::Shaped> ShapeCache::Find(std::string_view text, const FontPtr& font,
+                                                           const std::string& language) {
     const auto found = std::ranges::find_if(entries, [&](const Entry& entry) {
         return entry.font == font && entry.language == language && entry.text == text;
     });
     if (found == entries.end()) return nullptr;
     std::rotate(found, found + 1, entries.end());
-    return &entries.back().shaped;
+    return entries.back().shaped;
 }
 
 std::vector<const ShapeCache::Entry*> ShapeCache::In(const FontPtr& font, const std::string& language) const {
@@ -42,15 +43,21 @@ std::vector<const ShapeCache::Entry*> ShapeCache::In(const FontPtr& font, const 
     return kept;
 }
 
-void ShapeCache::Keep(std::string_view text, const FontPtr& font, const std::string& language, Shaped shaped) {
-    if (shaped.glyphs.size() > kMostGlyphs) return;
+void ShapeCache::Keep(std::string_view text, const FontPtr& font, const std::string& language,
+                      std::shared_ptr<const Shaped> shaped) {
+    if (shaped->glyphs.size() > kMostGlyphs) return;
     entries.push_back({std::string(text), font, language, std::move(shaped)});
     std::size_t glyphs = 0;
-    for (const Entry& entry : entries) glyphs += entry.shaped.glyphs.size();
+    for (const Entry& entry : entries) glyphs += entry.shaped->glyphs.size();
     while (entries.size() > kMostTexts || glyphs > kMostGlyphs) {
-        glyphs -= entries.front().shaped.glyphs.size();
+        glyphs -= entries.front().shaped->glyphs.size();
         entries.erase(entries.begin());
     }
+}
+
+std::shared_ptr<const TextRuns> ShapeCache::RunsOf(std::string text, const TextStyle& style) {
+    if (!lastRuns || !lastRuns->AreOf(text, style)) lastRuns = std::make_shared<const TextRuns>(std::move(text), style);
+    return lastRuns;
 }
 
 Reshaper::Reshaper(std::string_view text, std::string language, const std::vector<const ShapeCache::Entry*>& earlier)
@@ -71,7 +78,7 @@ std::vector<TextRuns::Glyph> Reshaper::Shape(Face* face, std::size_t begin, std:
         };
         // Where the run lies in the earlier text, with its context: in the start that both share, or in their end.
         const auto moved = [&](const TextRuns::Run& run) -> std::optional<std::ptrdiff_t> {
-            if (run.firstGlyph == run.endGlyph || entry.shaped.glyphs[run.firstGlyph].face != face ||
+            if (run.firstGlyph == run.endGlyph || entry.shaped->glyphs[run.firstGlyph].face != face ||
                 ((run.level & 1) != 0) != rightToLeft) {
                 return std::nullopt;
             }
@@ -82,11 +89,11 @@ std::vector<TextRuns::Glyph> Reshaper::Shape(Face* face, std::size_t begin, std:
             }
             return std::nullopt;
         };
-        for (const TextRuns::Run& run : entry.shaped.runs) {
+        for (const TextRuns::Run& run : entry.shaped->runs) {
             const std::optional<std::ptrdiff_t> by = moved(run);
             if (!by) continue;
             for (std::size_t i = run.firstGlyph; i < run.endGlyph; ++i) {
-                glyphs.push_back(entry.shaped.glyphs[i]);
+                glyphs.push_back(entry.shaped->glyphs[i]);
                 glyphs.back().offset = at(glyphs.back().offset, *by);
             }
             return glyphs;

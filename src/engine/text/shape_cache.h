@@ -14,15 +14,12 @@ namespace engine {
 // shapes only its runs around those. Main thread only.
 class ShapeCache {
 public:
-    struct Shaped {
-        std::vector<TextRuns::Glyph> glyphs;
-        std::vector<TextRuns::Run> runs;
-    };
+    using Shaped = TextRuns::Shaped;
     struct Entry {
         std::string text;
         FontPtr font;
         std::string language;
-        Shaped shaped;
+        std::shared_ptr<const Shaped> shaped;
     };
 
     static constexpr std::size_t kMostTexts = 8;
@@ -30,14 +27,22 @@ public:
     static constexpr std::size_t kMostGlyphs = 1 << 15;
 
     // The text as shaped in that font and language, if it is kept.
-    const Shaped* Find(std::string_view text, const FontPtr& font, const std::string& language);
+    std::shared_ptr<const Shaped> Find(std::string_view text, const FontPtr& font, const std::string& language);
     // The kept texts in that font and language.
     std::vector<const Entry*> In(const FontPtr& font, const std::string& language) const;
-    void Keep(std::string_view text, const FontPtr& font, const std::string& language, Shaped shaped);
-    void Clear() { entries.clear(); }
+    void Keep(std::string_view text, const FontPtr& font, const std::string& language,
+              std::shared_ptr<const Shaped> shaped);
+    // The runs of that text at that size, made again only when they differ from those asked for last: a box that
+    // tries many widths for its text measures it once.
+    std::shared_ptr<const TextRuns> RunsOf(std::string text, const TextStyle& style);
+    void Clear() {
+        entries.clear();
+        lastRuns.reset();
+    }
 
 private:
     std::vector<Entry> entries;  // the last used last
+    std::shared_ptr<const TextRuns> lastRuns;
 };
 
 // Shapes the runs of a text, taking the glyphs of a run that an earlier text has too, in the same face and direction,

@@ -29,35 +29,62 @@ Vector2 TextLayout::LineOrigin(std::size_t line, const Rect& box) const {
     return {corner.x, corner.y + size.y - LineHeight() * static_cast<float>(line)};
 }
 
+const std::vector<TextLayout::Glyph>& TextLayout::GlyphsOf(std::size_t line) const {
+    if (runs) {
+        glyphs.clear();
+        for (const Line& each : lines) glyphs.push_back(LineBreaker::Place(*runs, each));
+        runs.reset();
+    }
+    return glyphs[line];
+}
+
 bool TextLayout::HasMissingGlyph() const {
-    return std::ranges::any_of(lines, [](const Line& line) {
-        return std::ranges::any_of(line.glyphs, [](const Glyph& glyph) { return glyph.index == 0; });
-    });
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (std::ranges::any_of(GlyphsOf(i), [](const Glyph& glyph) { return glyph.index == 0; })) return true;
+    }
+    return false;
 }
 
 std::vector<TextLayout::Batch> TextLayout::BuildMeshes(const Rect& box, Color color) const {
+    std::vector<Batch> batches;
+    BuildMeshes(box, color, batches);
+    return batches;
+}
+
+void TextLayout::BuildMeshes(const Rect& box, Color color, std::vector<Batch>& batches) const {
+    std::vector<Mesh> spare;
+    for (Batch& batch : batches) {
+        batch.mesh.Clear();
+        spare.push_back(std::move(batch.mesh));
+    }
+    batches.clear();
+
     std::vector<GlyphCache::Key> keys;
-    for (const Line& line : lines) {
-        for (const Glyph& glyph : line.glyphs) keys.emplace_back(glyph.face, glyph.index);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const Glyph& glyph : GlyphsOf(i)) keys.emplace_back(glyph.face, glyph.index);
     }
     auto& cache = Static<GlyphCache>();
     cache.Prepare(keys);
 
-    std::vector<Batch> batches;
     std::size_t fieldBatches = 0;
     const Color ownColors = Color::White().WithAlpha(color.a);
     constexpr float kFieldMargin = static_cast<float>(kGlyphSpread) / kGlyphTexelsPerEm;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float start = LineOrigin(i, box).x, top = LineOrigin(i, box).y, bottom = top - style.size * kLineHeight;
         const Vector2 baseline = LineOrigin(i, box) - Vector2(0, kAscent * style.size);
-        for (const Glyph& glyph : lines[i].glyphs) {
+        for (const Glyph& glyph : GlyphsOf(i)) {
             const GlyphCache::Entry& entry = cache.At({glyph.face, glyph.index});
             if (!entry.page) continue;
             auto batch = std::ranges::find(batches, entry.page, &Batch::page);
             if (batch == batches.end()) {
                 const auto place =
                     batches.begin() + static_cast<std::ptrdiff_t>(entry.color ? batches.size() : fieldBatches++);
-                batch = batches.insert(place, {entry.page, {}, entry.color});
+                Mesh mesh;
+                if (!spare.empty()) {
+                    mesh = std::move(spare.back());
+                    spare.pop_back();
+                }
+                batch = batches.insert(place, {entry.page, std::move(mesh), entry.color});
             }
             const Vector2 pen = baseline + Vector2(glyph.x, 0) + glyph.shift;
             Rect area = Rect::FromCorners(pen + entry.bounds.Min() * style.size, pen + entry.bounds.Max() * style.size);
@@ -72,7 +99,6 @@ std::vector<TextLayout::Batch> TextLayout::BuildMeshes(const Rect& box, Color co
             batch->mesh.AddRect(area, entry.uv, entry.color ? ownColors : color);
         }
     }
-    return batches;
 }
 
 namespace {
@@ -112,7 +138,7 @@ Rect TextLayout::CaretAt(std::size_t offset, const Rect& box) const {
     } else {
         // Before the first character at or after the offset.
         const Edge* next = nullptr;
-        const std::vector<Edge> edges = LeadingEdges(line.glyphs);
+        const std::vector<Edge> edges = LeadingEdges(GlyphsOf(index));
         for (const Edge& edge : edges) {
             if (edge.offset >= offset && (!next || edge.offset < next->offset)) next = &edge;
         }
@@ -145,7 +171,7 @@ std::size_t TextLayout::OffsetAt(Vector2 point, const Rect& box) const {
 
     std::size_t nearest = line.begin;
     float least = std::abs(x - (line.rightToLeft ? line.width : 0));
-    for (const Edge& edge : LeadingEdges(line.glyphs)) {
+    for (const Edge& edge : LeadingEdges(GlyphsOf(index))) {
         if (std::abs(x - edge.x) >= least) continue;
         least = std::abs(x - edge.x);
         nearest = edge.offset;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Face;
+class TextRuns;
 
 struct TextStyle {
     FontPtr font;  // the default font when empty
@@ -24,7 +26,8 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-// UTF-8 text shaped and broken into lines. Nothing in it is markup. Laying out draws no glyph, so measuring is cheap.
+// UTF-8 text shaped and broken into lines. Nothing in it is markup. Laying out draws no glyph and places none until
+// something asks for them, so measuring is cheap. Main thread only, like the shaping that it rests on.
 class TextLayout {
 public:
     static constexpr float kNoWrap = std::numeric_limits<float>::infinity();
@@ -49,6 +52,9 @@ public:
         bool color = false;  // a page of pictures, drawn as they are
     };
     std::vector<Batch> BuildMeshes(const Rect& box, Color color) const;
+    // The same into `batches`, whose meshes' memory it reuses: a text that changes a letter at a time, with thousands
+    // of glyphs, then takes no new memory from the system each time.
+    void BuildMeshes(const Rect& box, Color color, std::vector<Batch>& batches) const;
 
     // The caret before the byte at `offset`: no width, one line high.
     Rect CaretAt(std::size_t offset, const Rect& box) const;
@@ -75,9 +81,10 @@ private:
         float width;     // without trailing blanks, which hang past the line's end
         float caretEnd;  // where the caret stands after them: at the left when the paragraph runs right to left
         bool rightToLeft;
-        std::vector<Glyph> glyphs;  // from the left of the letters, trailing blanks aside
     };
 
+    // From the left of the letters, trailing blanks aside.
+    const std::vector<Glyph>& GlyphsOf(std::size_t line) const;
     float LineHeight() const;
     // That of the caret before the byte at `offset`.
     std::size_t LineIndexAt(std::size_t offset) const;
@@ -88,6 +95,10 @@ private:
     std::vector<Line> lines;
     Vector2 size;
     bool splitsWord = false;
+    // The lines' glyphs are placed when something first needs them, from the runs, which are then let go: a box that
+    // tries many sizes for its text places the glyphs of only the one it draws.
+    mutable std::shared_ptr<const TextRuns> runs;
+    mutable std::vector<std::vector<Glyph>> glyphs;
 };
 
 // What a text material says; plain letters for none.
@@ -96,5 +107,7 @@ GlyphStyle GlyphStyleOf(const Material* material);
 // The caret stops before and after a byte offset: they step over whole user-perceived characters.
 std::size_t PreviousCharacter(std::string_view text, std::size_t offset);
 std::size_t NextCharacter(std::string_view text, std::size_t offset);
+// Where each of them ends, in order: the last is the text's end.
+std::vector<std::size_t> CharacterEnds(std::string_view text);
 
 }  // namespace engine

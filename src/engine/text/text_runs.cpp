@@ -87,13 +87,24 @@ UChar32 CharacterAt(std::string_view text, std::size_t& offset) {
     return character;
 }
 
+// Where some paragraph runs right to left: the text in UTF-16 for ICU, which keeps pointing into it; for each byte
+// offset the first unit of the character it falls in, and for each unit the byte offset of its character.
+struct TextRuns::Paragraphs {
+    std::u16string units;
+    std::vector<int32_t> unitAt;
+    std::vector<std::size_t> offsetOfUnit;
+    icu::LocalUBiDiPointer bidi;
+};
+
 // Each paragraph takes the direction of its first strong letter. A text that runs left to right throughout needs none
 // of this.
-void TextRuns::OrderParagraphs() {
+std::shared_ptr<const TextRuns::Paragraphs> TextRuns::OrderParagraphs() const {
     bool any = false;
     for (std::size_t next = 0; next < text.size() && !any;) any = IsRightToLeft(CharacterAt(text, next));
-    if (!any) return;
+    if (!any) return nullptr;
 
+    auto paragraphs = std::make_shared<Paragraphs>();
+    auto& [units, unitAt, offsetOfUnit, bidi] = *paragraphs;
     unitAt.reserve(text.size() + 1);
     for (std::size_t next = 0; next < text.size();) {
         const std::size_t offset = next;
@@ -114,32 +125,35 @@ void TextRuns::OrderParagraphs() {
     offsetOfUnit.push_back(text.size());
 
     UErrorCode status = U_ZERO_ERROR;
-    paragraphs.adoptInstead(ubidi_open());
-    ubidi_setPara(paragraphs.getAlias(), units.data(), static_cast<int32_t>(units.size()), UBIDI_DEFAULT_LTR, nullptr,
+    bidi.adoptInstead(ubidi_open());
+    ubidi_setPara(bidi.getAlias(), units.data(), static_cast<int32_t>(units.size()), UBIDI_DEFAULT_LTR, nullptr,
                   &status);
-    if (U_FAILURE(status)) paragraphs.adoptInstead(nullptr);
+    if (U_FAILURE(status)) return nullptr;
+    return paragraphs;
 }
 
 bool TextRuns::RightToLeftAt(std::size_t offset) const {
-    if (!paragraphs.isValid() || unitAt[offset] >= std::ssize(units)) return false;
+    const Paragraphs* paragraphs = shaped->paragraphs.get();
+    if (!paragraphs || paragraphs->unitAt[offset] >= std::ssize(paragraphs->units)) return false;
     UErrorCode status = U_ZERO_ERROR;
     UBiDiLevel level = 0;
-    ubidi_getParagraph(paragraphs.getAlias(), unitAt[offset], nullptr, nullptr, &level, &status);
+    ubidi_getParagraph(paragraphs->bidi.getAlias(), paragraphs->unitAt[offset], nullptr, nullptr, &level, &status);
     return U_SUCCESS(status) && (level & 1) != 0;
 }
 
 std::vector<TextRuns::Stretch> TextRuns::InVisualOrder(std::size_t begin, std::size_t end) const {
-    if (!paragraphs.isValid()) return {{begin, end, false}};
-    const int32_t first = unitAt[begin], last = unitAt[end];
+    const Paragraphs* paragraphs = shaped->paragraphs.get();
+    if (!paragraphs) return {{begin, end, false}};
+    const int32_t first = paragraphs->unitAt[begin], last = paragraphs->unitAt[end];
     if (first >= last) return {{begin, end, RightToLeftAt(begin)}};
     UErrorCode status = U_ZERO_ERROR;
     const icu::LocalUBiDiPointer line(ubidi_open());
-    ubidi_setLine(paragraphs.getAlias(), first, last, line.getAlias(), &status);
+    ubidi_setLine(paragraphs->bidi.getAlias(), first, last, line.getAlias(), &status);
     const int32_t count = ubidi_countRuns(line.getAlias(), &status);
     if (U_FAILURE(status)) return {{begin, end, RightToLeftAt(begin)}};
     // Where a broken byte sequence ends the line inside a character, its bytes go with the line's first or last run.
     const auto offsetOf = [&](int32_t unit) {
-        return unit == 0 ? begin : unit == last - first ? end : offsetOfUnit[first + unit];
+        return unit == 0 ? begin : unit == last - first ? end : paragraphs->offsetOfUnit[first + unit];
     };
     std::vector<Stretch> stretches;
     for (int32_t i = 0; i < count; ++i) {
@@ -158,33 +172,44 @@ std::size_t NextCharacter(std::string_view text, std::size_t offset) {
     return Boundaries(UBRK_CHARACTER, "", text).After(offset);
 }
 
-TextRuns::TextRuns(std::string_view text, const TextStyle& style) : text(text), penAt(text.size() + 1) {
-    OrderParagraphs();
-    ShapeRuns(style);
-    for (Glyph& glyph : glyphs) {
-        if (glyph.advance > 0) glyph.advance += style.characterSpacing;
-        penAt[glyph.offset + 1] += glyph.advance * style.size;
-    }
+std::vector<std::size_t> CharacterEnds(std::string_view text) {
+    Boundaries characters(UBRK_CHARACTER, "", text);
+    std::vector<std::size_t> ends;
+    for (std::size_t end = 0; end < text.size();) ends.push_back(end = characters.After(end));
+    return ends;
+}
+
+TextRuns::TextRuns(std::string text, const TextStyle& style)
+    : text(std::move(text)),
+      font(style.font ? style.font : Font::Default()),
+      language(Font::Language()),
+      size(style.size),
+      spacing(style.characterSpacing),
+      shaped(ShapeRuns()),
+      penAt(this->text.size() + 1) {
+    for (const Glyph& glyph : shaped->glyphs) penAt[glyph.offset + 1] += Advance(glyph);
     std::partial_sum(penAt.begin(), penAt.end(), penAt.begin());
+}
+
+bool TextRuns::AreOf(std::string_view text, const TextStyle& style) const {
+    return size == style.size && spacing == style.characterSpacing &&
+           font == (style.font ? style.font : Font::Default()) && language == Font::Language() && this->text == text;
 }
 
 // A run is one face, one script and one direction, and holds whole user-perceived characters; blanks, digits and marks
 // join the script they stand in. Each emoji, which may be a sequence of several characters, is one picture of a face of
 // pictures where the machine has one. A text shaped lately in the same font and language is not shaped again, and of
 // one that differs from it, only the runs near the change are.
-void TextRuns::ShapeRuns(const TextStyle& style) {
-    const FontPtr font = style.font ? style.font : Font::Default();
+std::shared_ptr<const TextRuns::Shaped> TextRuns::ShapeRuns() const {
     auto& kept = Static<ShapeCache>();
-    if (const ShapeCache::Shaped* shaped = kept.Find(text, font, Font::Language())) {
-        glyphs = shaped->glyphs;
-        runs = shaped->runs;
-        return;
-    }
-    const Reshaper reshaper(text, Font::Language(), kept.In(font, Font::Language()));
+    if (std::shared_ptr<const Shaped> shaped = kept.Find(text, font, language)) return shaped;
+    auto shaped = std::make_shared<Shaped>();
+    shaped->paragraphs = OrderParagraphs();
+    const Reshaper reshaper(text, language, kept.In(font, language));
     const UBiDiLevel* levels = nullptr;
-    if (paragraphs.isValid()) {
+    if (shaped->paragraphs) {
         UErrorCode status = U_ZERO_ERROR;
-        levels = ubidi_getLevels(paragraphs.getAlias(), &status);
+        levels = ubidi_getLevels(shaped->paragraphs->bidi.getAlias(), &status);
     }
     Boundaries clusters(UBRK_CHARACTER, "", text);
     Face* face = nullptr;
@@ -192,7 +217,11 @@ void TextRuns::ShapeRuns(const TextStyle& style) {
     std::uint8_t level = 0;
     std::size_t begin = 0;
     const auto endRun = [&](std::size_t end) {
-        if (face) Shape(reshaper, face, begin, end, level);
+        if (face) {
+            const std::size_t first = shaped->glyphs.size();
+            std::ranges::move(reshaper.Shape(face, begin, end, (level & 1) != 0), std::back_inserter(shaped->glyphs));
+            shaped->runs.push_back({begin, end, level, first, shaped->glyphs.size()});
+        }
         begin = end;
         script = USCRIPT_COMMON;
     };
@@ -216,7 +245,7 @@ void TextRuns::ShapeRuns(const TextStyle& style) {
         } else if (u_charType(static_cast<UChar32>(characters[0])) != U_CONTROL_CHAR) {
             wanted = &font->FaceFor(characters);
         }
-        const std::uint8_t clusterLevel = levels ? levels[unitAt[clusterBegin]] : 0;
+        const std::uint8_t clusterLevel = levels ? levels[shaped->paragraphs->unitAt[clusterBegin]] : 0;
         const bool hasScript = own > USCRIPT_INHERITED;
         if (wanted != face || (hasScript && script != USCRIPT_COMMON && own != script) || clusterLevel != level) {
             endRun(clusterBegin);
@@ -226,13 +255,8 @@ void TextRuns::ShapeRuns(const TextStyle& style) {
         if (hasScript) script = own;
     }
     endRun(text.size());
-    kept.Keep(text, font, Font::Language(), {glyphs, runs});
-}
-
-void TextRuns::Shape(const Reshaper& reshaper, Face* face, std::size_t begin, std::size_t end, std::uint8_t level) {
-    const std::size_t first = glyphs.size();
-    std::ranges::move(reshaper.Shape(face, begin, end, (level & 1) != 0), std::back_inserter(glyphs));
-    runs.push_back({begin, end, level, first, glyphs.size()});
+    kept.Keep(text, font, language, shaped);
+    return shaped;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <unicode/utext.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,35 +58,46 @@ public:
         std::size_t begin, end;
         bool rightToLeft;
     };
+    struct Paragraphs;
+    // What a text is at every size: its glyphs in ems, in runs, and the directions of its paragraphs. Texts that are
+    // kept share it, so that laying one out again copies none of it.
+    struct Shaped {
+        std::vector<Glyph> glyphs;
+        std::vector<Run> runs;
+        std::shared_ptr<const Paragraphs> paragraphs;  // none when all runs left to right
+    };
 
-    TextRuns(std::string_view text, const TextStyle& style);
+    TextRuns(std::string text, const TextStyle& style);
 
+    const std::string& Text() const { return text; }
+    // Whether they are what that text and style make, in the language of the moment.
+    bool AreOf(std::string_view text, const TextStyle& style) const;
     // Of the paragraph around the byte at `offset`.
     bool RightToLeftAt(std::size_t offset) const;
     // The bytes from `begin` to `end`, a line inside one paragraph, as the bidirectional algorithm orders them, from
     // the left. Blanks at the line's end take the paragraph's direction.
     std::vector<Stretch> InVisualOrder(std::size_t begin, std::size_t end) const;
 
-    const std::vector<Glyph>& Glyphs() const { return glyphs; }
-    const std::vector<Run>& Runs() const { return runs; }
+    const std::vector<Glyph>& Glyphs() const { return shaped->glyphs; }
+    const std::vector<Run>& Runs() const { return shaped->runs; }
+    float Size() const { return size; }
+    // How far a glyph moves the pen at the text's size, with its spacing.
+    float Advance(const Glyph& glyph) const {
+        return (glyph.advance > 0 ? glyph.advance + spacing : glyph.advance) * size;
+    }
     // Of the bytes from `begin` to `end`.
     float Width(std::size_t begin, std::size_t end) const { return penAt[end] - penAt[begin]; }
 
 private:
-    void OrderParagraphs();
-    void ShapeRuns(const TextStyle& style);
-    void Shape(const Reshaper& reshaper, Face* face, std::size_t begin, std::size_t end, std::uint8_t level);
+    std::shared_ptr<const Paragraphs> OrderParagraphs() const;
+    std::shared_ptr<const Shaped> ShapeRuns() const;
 
-    std::string_view text;
-    std::vector<Glyph> glyphs;
-    std::vector<Run> runs;
+    std::string text;
+    FontPtr font;
+    std::string language;
+    float size, spacing;
+    std::shared_ptr<const Shaped> shaped;
     std::vector<float> penAt;  // for each byte offset
-    // Where some paragraph runs right to left: the text in UTF-16 for ICU, which keeps pointing into it; for each byte
-    // offset the first unit of the character it falls in, and for each unit the byte offset of its character.
-    std::u16string units;
-    std::vector<int32_t> unitAt;
-    std::vector<std::size_t> offsetOfUnit;
-    icu::LocalUBiDiPointer paragraphs;  // none when all runs left to right
 };
 
 }  // namespace engine

@@ -69,9 +69,12 @@ LayoutSizes Text::Measure(Axis axis) {
 }
 
 void Text::BuildPieces(std::vector<Piece>& result) {
+    std::vector<TextLayout::Batch> batches;
+    for (Piece& piece : result) batches.push_back({nullptr, std::move(piece.mesh)});
     result.clear();
+    Layout().BuildMeshes(GetTransform().LocalRect(), Color::White(), batches);
     const GlyphStyle glyphs = GlyphStyleOf(GetMaterial().get());
-    for (auto& batch : Layout().BuildMeshes(GetTransform().LocalRect(), Color::White())) {
+    for (auto& batch : batches) {
         Paint paint{.texture = std::move(batch.page), .ownColors = batch.color};
         if (!batch.color) paint.glyphs = glyphs;
         result.push_back({std::move(batch.mesh), std::move(paint)});

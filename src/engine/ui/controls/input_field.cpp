@@ -100,16 +100,13 @@ std::string IntegerPart(std::string_view typed, bool signAllowed) {
 }
 
 int CountCharacters(std::string_view text) {
-    int count = 0;
-    for (std::size_t offset = 0; offset < text.size(); offset = NextCharacter(text, offset)) ++count;
-    return count;
+    return static_cast<int>(CharacterEnds(text).size());
 }
 
 // Where the text's first `count` characters end.
 std::size_t EndOfCharacters(std::string_view text, int count) {
-    std::size_t offset = 0;
-    for (; count > 0 && offset < text.size(); --count) offset = NextCharacter(text, offset);
-    return offset;
+    const std::vector<std::size_t> ends = CharacterEnds(text);
+    return count <= 0 || ends.empty() ? 0 : ends[std::min<std::size_t>(count, ends.size()) - 1];
 }
 
 // Where the caret may stop at an offset: there, or before or after the character that the offset lies inside.
