@@ -62,10 +62,12 @@ bool IsInsideKoreanWord(std::string_view text, std::size_t offset) {
 }
 
 // A tab is a blank like any other: there are no columns for it to stop at.
-std::string WithTabsAsBlanks(std::string_view text) {
+std::shared_ptr<const TextRuns> RunsOf(std::string_view text, const TextStyle& style) {
+    auto& kept = Static<ShapeCache>();
+    if (text.find('\t') == std::string_view::npos) return kept.RunsOf(text, style);
     std::string blanked(text);
     std::ranges::replace(blanked, '\t', ' ');
-    return blanked;
+    return kept.RunsOf(blanked, style);
 }
 
 // Where lines and characters end in the texts laid out last, so that a box that tries many widths for one text, as
@@ -140,7 +142,7 @@ std::span<const TextRuns::Glyph> GlyphsOf(const TextRuns& runs, const TextRuns::
 
 LineBreaker::LineBreaker(std::string_view text, TextLayout& layout)
     : layout(layout),
-      runs(Static<ShapeCache>().RunsOf(WithTabsAsBlanks(text), layout.style)),
+      runs(RunsOf(text, layout.style)),
       text(runs->Text()),
       breaks(Static<TextBoundaries>().LineBreaks(this->text, Font::Language())) {}
 

@@ -55,8 +55,9 @@ void ShapeCache::Keep(std::string_view text, const FontPtr& font, const std::str
     }
 }
 
-std::shared_ptr<const TextRuns> ShapeCache::RunsOf(std::string text, const TextStyle& style) {
-    if (!lastRuns || !lastRuns->AreOf(text, style)) lastRuns = std::make_shared<const TextRuns>(std::move(text), style);
+std::shared_ptr<const TextRuns> ShapeCache::RunsOf(std::string_view text, const TextStyle& style) {
+    if (!lastRuns || !lastRuns->AreOf(text, style))
+        lastRuns = std::make_shared<const TextRuns>(std::string(text), style);
     return lastRuns;
 }
 

@@ -34,7 +34,7 @@ public:
               std::shared_ptr<const Shaped> shaped);
     // The runs of that text at that size, made again only when they differ from those asked for last: a box that
     // tries many widths for its text measures it once.
-    std::shared_ptr<const TextRuns> RunsOf(std::string text, const TextStyle& style);
+    std::shared_ptr<const TextRuns> RunsOf(std::string_view text, const TextStyle& style);
     void Clear() {
         entries.clear();
         lastRuns.reset();

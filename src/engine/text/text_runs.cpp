@@ -186,9 +186,40 @@ TextRuns::TextRuns(std::string text, const TextStyle& style)
       size(style.size),
       spacing(style.characterSpacing),
       shaped(ShapeRuns()),
-      penAt(this->text.size() + 1) {
-    for (const Glyph& glyph : shaped->glyphs) penAt[glyph.offset + 1] += Advance(glyph);
-    std::partial_sum(penAt.begin(), penAt.end(), penAt.begin());
+      penAfter(shaped->glyphOffsets.size()) {
+    float pen = 0;
+    for (std::size_t i = 0; i < penAfter.size(); ++i) {
+        float advance = 0;
+        for (std::size_t j = shaped->advancesFrom[i]; j < shaped->advancesFrom[i + 1]; ++j) {
+            const float em = shaped->advances[j];
+            advance += (em > 0 ? em + spacing : em) * size;
+        }
+        penAfter[i] = pen += advance;
+    }
+}
+
+float TextRuns::PenBefore(std::size_t offset) const {
+    const auto after = std::ranges::lower_bound(shaped->glyphOffsets, offset) - shaped->glyphOffsets.begin();
+    return after == 0 ? 0 : penAfter[after - 1];
+}
+
+// Sorted by offset, and for one offset in the order that they were shaped, so that the pen adds them up as it would
+// go along the text byte by byte.
+void TextRuns::Shaped::IndexAdvances() {
+    std::vector<std::size_t> order(glyphs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [this](std::size_t i) { return glyphs[i].offset; });
+    glyphOffsets.clear();
+    advancesFrom.clear();
+    advances.clear();
+    for (const std::size_t i : order) {
+        if (glyphOffsets.empty() || glyphOffsets.back() != glyphs[i].offset) {
+            glyphOffsets.push_back(glyphs[i].offset);
+            advancesFrom.push_back(advances.size());
+        }
+        advances.push_back(glyphs[i].advance);
+    }
+    advancesFrom.push_back(advances.size());
 }
 
 bool TextRuns::AreOf(std::string_view text, const TextStyle& style) const {
@@ -255,6 +286,7 @@ std::shared_ptr<const TextRuns::Shaped> TextRuns::ShapeRuns() const {
         if (hasScript) script = own;
     }
     endRun(text.size());
+    shaped->IndexAdvances();
     kept.Keep(text, font, language, shaped);
     return shaped;
 }

@@ -65,6 +65,12 @@ public:
         std::vector<Glyph> glyphs;
         std::vector<Run> runs;
         std::shared_ptr<const Paragraphs> paragraphs;  // none when all runs left to right
+        // The offsets that glyphs stand at, each once and in order; for each, where its glyphs' advances start in
+        // `advances`, which holds them in ems in the order they were shaped. Made by `IndexAdvances`.
+        std::vector<std::size_t> glyphOffsets, advancesFrom;
+        std::vector<float> advances;
+
+        void IndexAdvances();
     };
 
     TextRuns(std::string text, const TextStyle& style);
@@ -86,7 +92,7 @@ public:
         return (glyph.advance > 0 ? glyph.advance + spacing : glyph.advance) * size;
     }
     // Of the bytes from `begin` to `end`.
-    float Width(std::size_t begin, std::size_t end) const { return penAt[end] - penAt[begin]; }
+    float Width(std::size_t begin, std::size_t end) const { return PenBefore(end) - PenBefore(begin); }
 
 private:
     std::shared_ptr<const Paragraphs> OrderParagraphs() const;
@@ -97,7 +103,9 @@ private:
     std::string language;
     float size, spacing;
     std::shared_ptr<const Shaped> shaped;
-    std::vector<float> penAt;  // for each byte offset
+    float PenBefore(std::size_t offset) const;
+
+    std::vector<float> penAfter;  // the glyphs at each of the offsets that they stand at, at the text's size
 };
 
 }  // namespace engine
