@@ -63,21 +63,20 @@ void DrawList::Add(const Mesh& mesh, const Paint& paint, const Affine2& toScreen
 
     Item item;
     const auto firstPoint = static_cast<std::uint32_t>(points.size());
-    points.resize(firstPoint + mesh.vertices.size());
-    const auto added = std::span(points).subspan(firstPoint);
+    points.reserve(firstPoint + mesh.vertices.size());
     const Color firstColor = mesh.vertices.front().color;
     const Color32 first = Premultiplied(firstColor * tint);
     bool visible = first.a > 0;
     item.opaque = first.a == 255 && !paint.glyphs && (!texture || texture->IsOpaque());
-    for (std::size_t i = 0; i < added.size(); ++i) {
-        const Vertex& vertex = mesh.vertices[i];
-        added[i] = {toScreen.Apply(vertex.position), vertex.uv, first};
+    for (const Vertex& vertex : mesh.vertices) {
+        Point& point = points.emplace_back(toScreen.Apply(vertex.position), vertex.uv, first);
         if (vertex.color == firstColor) continue;
-        const Color32 color = added[i].color = Premultiplied(vertex.color * tint);
+        const Color32 color = point.color = Premultiplied(vertex.color * tint);
         visible |= color.a > 0;
         item.opaque &= color.a == 255;
         item.oneColor &= color == first;
     }
+    const auto added = std::span(points).subspan(firstPoint);
 
     item.bounds = BoundsOf(added);
     item.clip = clip && viewport ? clip->Intersection(*viewport) : clip ? clip : viewport;

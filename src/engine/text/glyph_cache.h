@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -58,7 +60,14 @@ private:
     void Close(PageInfo& info);
     void KeepWithinCeiling();
 
-    std::map<Key, Entry> entries;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<const Face*>()(key.first) ^ (std::size_t{key.second} * 0x9E3779B97F4A7C15U);
+        }
+    };
+
+    // Looked up for every glyph of every text that is built.
+    std::unordered_map<Key, Entry, KeyHash> entries;
     std::map<const Texture*, PageInfo> pages;
     std::size_t bytes = 0;
     std::uint64_t uses = 0;
