@@ -16,8 +16,6 @@
 
 namespace engine {
 
-class Reshaper;
-
 // ICU's boundaries in a UTF-8 text, as byte offsets. Its iterators are slow to make, so they are kept.
 class Boundaries {
 public:
@@ -97,14 +95,13 @@ public:
 private:
     std::shared_ptr<const Paragraphs> OrderParagraphs() const;
     std::shared_ptr<const Shaped> ShapeRuns() const;
+    float PenBefore(std::size_t offset) const;
 
     std::string text;
     FontPtr font;
     std::string language;
     float size, spacing;
     std::shared_ptr<const Shaped> shaped;
-    float PenBefore(std::size_t offset) const;
-
     std::vector<float> penAfter;  // the glyphs at each of the offsets that they stand at, at the text's size
 };
 

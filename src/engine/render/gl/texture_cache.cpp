@@ -12,6 +12,7 @@
 #include <chrono>
 #include <deque>
 #include <future>
+#include <optional>
 #include <type_traits>
 
 #include "engine/base/format.h"
@@ -66,32 +67,55 @@ Pixels Extended(const Pixels& pixels, Vector2Int corner, Vector2Int size) {
     return area;
 }
 
-// A texture of one channel is never halved (see HalvingsFor).
+// The pixels at the level's size, on sides the device takes; nothing when they are so already. A texture of one
+// channel is never halved (see HalvingsFor).
 template <typename Pixels>
-DevicePixels ForDevice(Pixels whole, const TextureLevel& level, bool bgra) {
+std::optional<Pixels> Resized(const Pixels& whole, const TextureLevel& level) {
+    std::optional<Pixels> resized;
     if constexpr (std::is_same_v<Pixels, Bitmap>) {
         const Vector2Int size = SizeOf(level);
-        if (size != Vector2Int(whole.width, whole.height)) whole = Shrink(whole, size.x, size.y);
+        if (size != Vector2Int(whole.width, whole.height)) resized = Shrink(whole, size.x, size.y);
     }
+    const Pixels& shrunk = resized ? *resized : whole;
     const Vector2Int size = TextureCache::DeviceSize(level);
-    if (size != Vector2Int(whole.width, whole.height)) whole = Extended(whole, {}, size);
-    ToDeviceFormat(whole, bgra);
-    return whole;
+    if (size != Vector2Int(shrunk.width, shrunk.height)) resized = Extended(shrunk, {}, size);
+    return resized;
+}
+
+template <typename Pixels>
+DevicePixels ForDevice(Pixels pixels, bool bgra) {
+    ToDeviceFormat(pixels, bgra);
+    return pixels;
+}
+
+template <typename Pixels>
+DevicePixels OwnForDevice(Pixels own, const TextureLevel& level, bool bgra) {
+    std::optional<Pixels> resized = Resized(own, level);
+    return ForDevice(resized ? std::move(*resized) : std::move(own), bgra);
+}
+
+// What a texture lends is copied only where it goes to the device as it is: a photo of millions of pixels that is
+// shrunk is read where it lies.
+template <typename Pixels>
+DevicePixels LentForDevice(const Pixels& lent, const TextureLevel& level, bool bgra) {
+    std::optional<Pixels> resized = Resized(lent, level);
+    return resized ? ForDevice(std::move(*resized), bgra) : ForDevice(lent, bgra);
 }
 
 // The pixels in memory, or else decoded or drawn again. Nothing when the texture's file cannot be read. Any thread.
 std::optional<DevicePixels> LevelPixels(const TextureLevel& level, bool bgra) {
     const Texture& texture = *level.texture;
     if (texture.IsAlphaOnly()) {
-        return texture.HasPixels() ? ForDevice(texture.Alpha(), level, bgra)
-                                   : ForDevice(texture.RedrawnAlpha(), level, bgra);
+        return texture.HasPixels() ? LentForDevice(texture.Alpha(), level, bgra)
+                                   : OwnForDevice(texture.RedrawnAlpha(), level, bgra);
     }
     if (!texture.File().empty()) {
         auto decoded = texture.DecodeFile();
         if (!decoded) return std::nullopt;
-        return ForDevice(std::move(*decoded), level, bgra);
+        return OwnForDevice(std::move(*decoded), level, bgra);
     }
-    return texture.HasPixels() ? ForDevice(texture.Pixels(), level, bgra) : ForDevice(texture.Redrawn(), level, bgra);
+    return texture.HasPixels() ? LentForDevice(texture.Pixels(), level, bgra)
+                               : OwnForDevice(texture.Redrawn(), level, bgra);
 }
 
 }  // namespace
