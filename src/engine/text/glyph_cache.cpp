@@ -46,12 +46,14 @@ std::size_t BytesOf(const Texture& page) {
 void GlyphCache::Prepare(const std::vector<Key>& glyphs) {
     ++uses;
     std::vector<Key> missing;
+    const Texture* marked = nullptr;  // most glyphs of a text lie on the page of the one before
     for (const Key& key : glyphs) {
         const auto [entry, isNew] = entries.try_emplace(key);
         if (isNew) {
             missing.push_back(key);
-        } else if (entry->second.page) {
-            pages.at(entry->second.page.get()).lastUsed = uses;
+        } else if (entry->second.page && entry->second.page.get() != marked) {
+            marked = entry->second.page.get();
+            pages.at(marked).lastUsed = uses;
         }
     }
     std::vector<Face::Field> fields(missing.size());

@@ -125,7 +125,7 @@ private:
 // The glyphs of a run that stand for the bytes from `from` to `to`. The shaper keeps the glyphs of each character
 // together, in the run's direction, so their offsets only grow along a run that goes right, and only shrink along one
 // that goes left.
-std::span<const TextRuns::Glyph> GlyphsOf(const TextRuns& runs, const TextRuns::Run& run, std::size_t from,
+std::span<const TextRuns::Glyph> GlyphsIn(const TextRuns& runs, const TextRuns::Run& run, std::size_t from,
                                           std::size_t to) {
     const std::span<const TextRuns::Glyph> glyphs(runs.Glyphs().begin() + static_cast<std::ptrdiff_t>(run.firstGlyph),
                                                   run.endGlyph - run.firstGlyph);
@@ -277,14 +277,14 @@ std::vector<TextLayout::Glyph> LineBreaker::Place(const TextRuns& runs, const Te
     // Room for all of them at once: a line of thousands of marks, grown step by step, would take a new buffer of its
     // own from the system at each of its last steps.
     std::size_t count = 0;
-    for (const TextRuns::Run& run : shaped) count += GlyphsOf(runs, run, line.begin, line.end).size();
+    for (const TextRuns::Run& run : shaped) count += GlyphsIn(runs, run, line.begin, line.end).size();
     placed.reserve(count);
     for (const TextRuns::Stretch& stretch : runs.InVisualOrder(line.begin, line.end)) {
         const auto place = [&](const TextRuns::Run& run) {
             const std::size_t from = std::max(run.begin, stretch.begin), to = std::min(run.end, stretch.end);
             if (from >= to) return;
             const std::size_t first = placed.size();
-            for (const TextRuns::Glyph& glyph : GlyphsOf(runs, run, from, to)) {
+            for (const TextRuns::Glyph& glyph : GlyphsIn(runs, run, from, to)) {
                 placed.push_back({glyph.face, glyph.offset, glyph.index, 0, glyph.shift * runs.Size(),
                                   runs.Advance(glyph), stretch.rightToLeft});
             }
