@@ -69,7 +69,7 @@ void DrawList::Add(const Mesh& mesh, const Paint& paint, const Affine2& toScreen
     bool visible = first.a > 0;
     item.opaque = first.a == 255 && !paint.glyphs && (!texture || texture->IsOpaque());
     for (const Vertex& vertex : mesh.vertices) {
-        Point& point = points.emplace_back(toScreen.Apply(vertex.position), vertex.uv, first);
+        Point& point = points.emplace_back(Point{toScreen.Apply(vertex.position), vertex.uv, first});
         if (vertex.color == firstColor) continue;
         const Color32 color = point.color = Premultiplied(vertex.color * tint);
         visible |= color.a > 0;
