@@ -75,6 +75,17 @@ TEST_F(UiInputField, TheCaretStopsOnlyBetweenCharacters) {
         Type(typed);
         EXPECT_EQ(field->CaretPosition(), field->GetText().find('x')) << typed;
     }
+    // So can what is erased: a mark that stood alone after a line break joins the letter before it.
+    for (const Key key : {Key::Backspace, Key::Delete}) {
+        field->SetText("e\n\u0301x");
+        Hit(Key::End);
+        Hit(Key::Left);
+        Hit(Key::Left);
+        if (key == Key::Delete) Hit(Key::Left);
+        Hit(key);
+        EXPECT_EQ(field->GetText(), "e\u0301x");
+        EXPECT_EQ(field->CaretPosition(), field->GetText().find('x')) << (key == Key::Delete ? "delete" : "backspace");
+    }
 }
 
 TEST_F(UiInputField, DeletingTakesAWholeEmojiSequence) {
@@ -169,6 +180,16 @@ TEST_F(UiInputField, ALetterKeepsThirtyMarksOfAFlood) {
     changes.clear();
     Type(acute);
     EXPECT_THAT(changes, ElementsAre());
+
+    // A line break erased between two floods joins them no further than the letter keeps.
+    field->multiLine = true;
+    field->SetText("e" + Times(30, acute) + "\n" + Times(30, dot) + "x");
+    Hit(Key::End);
+    Hit(Key::Left);
+    Hit(Key::Left);
+    Hit(Key::Backspace);
+    EXPECT_EQ(field->GetText(), "e" + Times(30, acute) + "x");
+    field->multiLine = false;
 
     Hit(Key::End);
     Send(input::Composing{"o" + Times(40, acute)});

@@ -238,9 +238,16 @@ void InputField::Insert(std::string_view typed) {
     caret = Boundary(text, caret + added.size(), true);
 }
 
+// The marks after what goes may join the letter before it, which keeps no more than its most; the caret goes after
+// that letter, as after one that typing joined.
 void InputField::Erase(std::size_t from, std::size_t to) {
-    text.erase(from, to - from);
-    caret = from;
+    const std::string_view after = std::string_view(text).substr(to);
+    std::size_t marks = 0;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(after.data());
+    for (int count = MarksAtStart(after); count > 0; --count) U8_FWD_1(bytes, marks, after.size());
+    text.replace(from, to - from + marks,
+                 WithoutFlood(after.substr(0, marks), MarksAtEnd(std::string_view(text).substr(0, from)), 0));
+    caret = Boundary(text, from, true);
 }
 
 float InputField::ReadingDirection() const {
