@@ -5,7 +5,8 @@
 namespace host {
 
 // Sleeps between frames. Once nothing has been drawn or touched for a while frames come seldom, only to keep timers
-// going, and any event of the window brings the next one at once.
+// going, and any event of the window brings the next one at once, or within a few milliseconds where the video driver
+// has no display.
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
