@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/render/glyph_field.h"
 #include "render_test.h"
 
@@ -53,6 +55,58 @@ TEST_F(Drawing, LeavingOutWhatIsCoveredChangesNoPixel) {
     EXPECT_EQ(std::ranges::count(screen.pixels, kGreen), 200 * 100 + 100 * 100);
     EXPECT_EQ(std::ranges::count(screen.pixels, kBlue), 200 * 50);
     EXPECT_EQ(std::ranges::count(screen.pixels, kRed), 200 * 250 - 100 * 100);
+}
+
+// A triangle makes the pixels whose centres it holds. Those that hold none, which need not be sent, make none.
+TEST_F(Drawing, TrianglesSmallerThanAPixelMakeThePixelsWhoseCentresTheyHold) {
+    std::mt19937 random(7);
+    const auto eighths = [&](float from, float to) {
+        return std::uniform_int_distribution<int>(static_cast<int>(from * 8), static_cast<int>(to * 8))(random) / 8.0F +
+               1.0F / 16;
+    };
+    auto& shape = Spawn<Shape>();
+    std::vector<std::array<Vector2, 3>> triangles;
+    for (int i = 0; i < 600; ++i) {
+        const Vector2 near(eighths(1, 39), eighths(1, 39));
+        std::array<Vector2, 3> corners;
+        for (Vector2& corner : corners) corner = near + Vector2(eighths(-0.75F, 0.75F), eighths(-0.75F, 0.75F));
+        const auto first = static_cast<std::uint32_t>(shape.mesh.vertices.size());
+        for (const Vector2& corner : corners) shape.mesh.vertices.push_back({corner, {}, Color::White()});
+        shape.mesh.indices.insert(shape.mesh.indices.end(), {first, first + 1, first + 2});
+        triangles.push_back(corners);
+    }
+
+    // Each centre inside a triangle, outside all, or too near an edge to tell.
+    enum class Centre { In, Out, Doubtful };
+    const auto centre = [&](Vector2 point) {
+        Centre found = Centre::Out;
+        for (const auto& [a, b, c] : triangles) {
+            const float area = Affine2{b - a, c - a}.Determinant();
+            if (std::abs(area) < 1e-6F) continue;
+            // The least distance from an edge's line, positive inside.
+            float least = std::numeric_limits<float>::max();
+            for (const auto& [from, to] : {std::pair(a, b), std::pair(b, c), std::pair(c, a)}) {
+                const float cross = Affine2{to - from, point - from}.Determinant();
+                least = std::min(least, cross * (area > 0 ? 1.0F : -1.0F) / Length(to - from));
+            }
+            if (least > 0.01F) return Centre::In;
+            if (least > -0.01F) found = Centre::Doubtful;
+        }
+        return found;
+    };
+
+    const Bitmap screen = ReadScreen({0, 0, 40, 40});
+    int lit = 0, dark = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const Centre wanted = centre({x + 0.5F, y + 0.5F});
+            if (wanted == Centre::Doubtful) continue;
+            EXPECT_EQ(screen.At(x, y), wanted == Centre::In ? kWhite : kBlack) << x << ", " << y;
+            ++(wanted == Centre::In ? lit : dark);
+        }
+    }
+    EXPECT_GT(lit, 50);
+    EXPECT_GT(dark, 100);
 }
 
 TEST_F(Drawing, ShowsPatchesAndNewPixelsAlsoAfterARestart) {

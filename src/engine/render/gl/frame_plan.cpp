@@ -42,6 +42,17 @@ TextureLevel LevelOf(const Item& item, float scale) {
     return {texture, texture && !item.paint.glyphs ? HalvingsFor(*texture, magnification) : 0};
 }
 
+// Whether a triangle may hold the centre of a pixel. One that holds none makes no pixel, so it need not be sent:
+// letters smaller than a pixel, such as those of a text shrunk to fit a flood of marks, are mostly such.
+bool MayHoldAPixelCentre(Vector2 a, Vector2 b, Vector2 c) {
+    // How far a rasteriser may move a corner to its grid of positions between pixels.
+    constexpr float kSnap = 1.0F / 16;
+    const Vector2 min = glm::min(glm::min(a, b), c) - kSnap, max = glm::max(glm::max(a, b), c) + kSnap;
+    // The first centre at or after the least corner, on each axis.
+    const Vector2 first = glm::ceil(min - 0.5F) + 0.5F;
+    return first.x <= max.x && first.y <= max.y;
+}
+
 bool IsOutlined(const Item& item) {
     const auto& glyphs = item.paint.glyphs;
     return glyphs && glyphs->outlineWidth > 0 && glyphs->outlineColor.a > 0;
@@ -146,8 +157,14 @@ FramePlan::State FramePlan::StateOf(const DrawList& list, const Shown& entry) co
 
 void FramePlan::AddItem(const DrawList& list, const Item& item, const State& state) {
     const auto own = std::span(list.Indices()).subspan(item.firstIndex, item.indexCount);
-    indices.insert(indices.end(), own.begin(), own.end());
-    Extend(state, item.indexCount);
+    const std::size_t before = indices.size();
+    for (std::size_t i = 0; i + 2 < own.size(); i += 3) {
+        const std::uint32_t a = own[i], b = own[i + 1], c = own[i + 2];
+        if (MayHoldAPixelCentre(points[a].position, points[b].position, points[c].position)) {
+            indices.insert(indices.end(), {a, b, c});
+        }
+    }
+    if (indices.size() > before) Extend(state, static_cast<std::uint32_t>(indices.size() - before));
 }
 
 // A turned photo has no transparent rim to hide its stair-stepped sides, so it gets one, a pixel wide.

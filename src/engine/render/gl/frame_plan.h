@@ -18,9 +18,9 @@ struct TextureLevel {
     bool operator==(const TextureLevel&) const = default;
 };
 
-// A draw list made ready for one target: what is hidden is left out, each picture's size is chosen, and neighbours that
-// are drawn alike share a batch. A software rasteriser pays for every pixel it covers, so all this is about saving
-// those.
+// A draw list made ready for one target: what is hidden is left out, as are triangles that hold no pixel's centre, each
+// picture's size is chosen, and neighbours that are drawn alike share a batch. A software rasteriser pays for every
+// pixel it covers and for every triangle, so all this is about saving those.
 class FramePlan {
 public:
     struct State {
