@@ -1,5 +1,7 @@
 #include <glm/common.hpp>
 
+#include <algorithm>
+
 #include "engine/render/glyph_field.h"
 #include "engine/text/text_layout.h"
 #include "support/engine_test.h"
@@ -156,7 +158,7 @@ TEST_F(TextLayoutTest, AnEmojiSequenceIsOnePictureInColour) {
 TEST_F(TextLayoutTest, CombiningMarksSitOnTheirLetters) {
     const char* const marks[] = {"\u0336", "\u0335", "\u0338", "\u0332", "\u0333",
                                  "\u0331", "\u0301", "\u0308", "\u030C", "\u0323"};
-    for (const std::string letter : {"s", "u", "A", "д", "Ж", "λ", "Ω"}) {
+    for (const std::string letter : {"s", "u", "q", "A", "д", "Ж", "λ", "Ω"}) {
         for (const std::string mark : marks) {
             const std::string cluster = letter + mark;
             SCOPED_TRACE(testing::PrintToString(cluster));
@@ -164,6 +166,12 @@ TEST_F(TextLayoutTest, CombiningMarksSitOnTheirLetters) {
             EXPECT_FALSE(layout.HasMissingGlyph());
             EXPECT_LT(layout.Size().x, 2.3F * WidthOf(letter));
             EXPECT_EQ(layout.LineCount(), 1);
+            // Over, under or through its own letter, and not the one after it: an overlay may reach halfway into
+            // that, as fonts draw it.
+            const float end = WidthOf(cluster) + 0.1F * kStyle.size;
+            EXPECT_EQ(std::ranges::count_if(QuadsOf(TextLayout(cluster + "mm", kStyle)).letters,
+                                            [end](const Rect& quad) { return quad.Center().x > end; }),
+                      2);
         }
     }
     // Every mark of the basic block, after a Latin letter.

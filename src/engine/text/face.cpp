@@ -8,9 +8,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/base/files.h"
@@ -184,6 +186,8 @@ struct Face::Handles {
     std::vector<Rasteriser> idleRasterisers;
     int rasterisers = 0;  // idle and lent
     bool canOpenMore = true;
+    // What PlacesMarksOn found, as a text asks for each of its characters each time it is shaped.
+    std::unordered_map<std::u32string, bool> placesMarks;
 };
 
 Face::Face(std::unique_ptr<Handles> handles) : handles(std::move(handles)) {}
@@ -227,6 +231,45 @@ const std::string& Face::Path() const {
 bool Face::Has(char32_t character) const {
     hb_codepoint_t glyph = 0;
     return hb_font_get_nominal_glyph(handles->font.get(), character, &glyph) != 0;
+}
+
+bool Face::PlacesMarksOn(std::u32string_view cluster) const {
+    auto& known = handles->placesMarks;
+    std::u32string key(cluster);
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+
+    const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+    const std::vector<std::uint32_t> characters(cluster.begin(), cluster.end());
+    hb_buffer_add_utf32(buffer.get(), characters.data(), static_cast<int>(characters.size()), 0, -1);
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(handles->font.get(), buffer.get(), nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    // Where the letters stand, and the ink of the glyphs that take no room of their own.
+    hb_position_t pen = 0, lettersFrom = std::numeric_limits<hb_position_t>::max(),
+                  lettersTo = std::numeric_limits<hb_position_t>::min();
+    std::vector<std::pair<hb_position_t, hb_position_t>> marks;
+    for (unsigned i = 0; i < count; ++i) {
+        hb_glyph_extents_t ink{};
+        if (places[i].x_advance != 0) {
+            lettersFrom = std::min(lettersFrom, pen);
+            lettersTo = std::max(lettersTo, pen + places[i].x_advance);
+        } else if (hb_font_get_glyph_extents(handles->font.get(), infos[i].codepoint, &ink) != 0 && ink.width != 0) {
+            const hb_position_t left = pen + places[i].x_offset + ink.x_bearing;
+            marks.emplace_back(std::min(left, left + ink.width), std::max(left, left + ink.width));
+        }
+        pen += places[i].x_advance;
+    }
+    const bool placed = lettersFrom >= lettersTo || std::ranges::all_of(marks, [&](const auto& mark) {
+                            return mark.first < lettersTo && mark.second > lettersFrom;
+                        });
+
+    // Every letter with every mark would make it grow without end.
+    constexpr std::size_t kMostKnown = 4096;
+    if (known.size() >= kMostKnown) known.clear();
+    known.emplace(std::move(key), placed);
+    return placed;
 }
 
 bool Face::IsColor() const {

@@ -38,6 +38,10 @@ public:
     // The file it was opened from.
     const std::string& Path() const;
     bool Has(char32_t character) const;
+    // Whether the marks of a user-perceived character, shaped in this face, lie over, under or through its letters. A
+    // face may have a mark and no means to put it on a given letter, and then draws it where the next letter stands.
+    // Main thread only, like shaping.
+    bool PlacesMarksOn(std::u32string_view cluster) const;
     // Its glyphs are pictures in their own colours, such as emoji, and not outlines.
     bool IsColor() const;
     // Of the OpenType scale: 400 for regular, 700 for bold.

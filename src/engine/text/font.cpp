@@ -64,19 +64,30 @@ Face& Font::FaceFor(std::u32string_view cluster) const {
                           u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
                });
     };
+    const bool hasMarks = std::ranges::any_of(cluster, [](char32_t character) {
+        const auto type = u_charType(static_cast<UChar32>(character));
+        return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK;
+    });
+    Face* covering = nullptr;
+    const auto fits = [&](Face* face) {
+        if (!hasAll(face)) return false;
+        if (!covering) covering = face;
+        return !hasMarks || face->PlacesMarksOn(cluster);
+    };
     const Face* first = nullptr;
     for (const FaceName& wanted : faces) {
         Face* face = Face::Open(wanted.file, wanted.index);
         if (!first) first = face;
-        if (hasAll(face)) return *face;
+        if (fits(face)) return *face;
     }
     // Of the machine's fonts, those that fontconfig puts first for one of the characters.
     if (first) {
         for (const char32_t character : cluster) {
             Face* other = SystemFonts::FaceFor(character, first->Weight(), false);
-            if (hasAll(other)) return *other;
+            if (fits(other)) return *other;
         }
     }
+    if (covering) return *covering;
     return FaceFor(cluster[0]);
 }
 

@@ -34,7 +34,8 @@ public:
     // emoji asks the fonts of colour pictures before all of those.
     Face& FaceFor(char32_t character, bool emoji = false) const;
     // The same for a user-perceived character of several: the first face, named or of the machine's, that has all of
-    // them, so that a mark is drawn with its letter; when none has, the face of the first.
+    // them and puts their marks on their letters, else the first that has them all, so that a mark is drawn with its
+    // letter; when none has, the face of the first.
     Face& FaceFor(std::u32string_view cluster) const;
 
 private:
