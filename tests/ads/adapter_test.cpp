@@ -72,6 +72,8 @@ TEST_F(Adapter, AnInterstitialRequestThatHasEndedShowsNoLaterAd) {
     expectEnded({"no fill no"});
 
     AdManager::ShowInterstitial(Answer("no display"), "a", true, 5);
+    service->Fill(Interstitial);
+    EXPECT_THAT(service->Take(), Contains("Show Interstitial a"));
     service->FailDisplay(Interstitial);
     expectEnded({"no display no"});
 

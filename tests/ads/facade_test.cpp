@@ -306,6 +306,23 @@ TEST_F(Facade, TheLateCloseOfAnAdGivenUpAnswersNoLaterRequestAsShown) {
     EXPECT_EQ(TakeOutcomes(), (Lines{"start lobby", "fail_show lobby", "start save_custom", "show save_custom"}));
 }
 
+TEST_F(Facade, TheLateDisplayFailureOfAnAdGivenUpAnswersNoLaterRequest) {
+    StartAds({{"IS_N_SECSHOW", "60;9"}});
+    service->Fill(Interstitial);
+    AdsHelper::Interstitial::Show(Placement::lobby, Answer("given up"));
+    RunSeconds(30.1);
+    EXPECT_EQ(TakeAnswers(), Lines{"given up"});
+    AdsHelper::Interstitial::Show(Placement::save_custom, Answer("next"));
+    service->FailDisplay(Interstitial);
+    EXPECT_EQ(TakeAnswers(), Lines{}) << "its own ad is still loading";
+
+    service->Fill(Interstitial);
+    EXPECT_THAT(service->Take(), Contains("Show Interstitial save_custom"));
+    service->Close(Interstitial);
+    EXPECT_EQ(TakeAnswers(), Lines{"next"});
+    EXPECT_THAT(TakeOutcomes(), Contains("show save_custom"));
+}
+
 TEST_F(Facade, NoAdsAndTheDevelopmentCheatsSkipTheAd) {
     AdsHelper::Interstitial::SetIsOnSkippedCheat(true);
     AdsHelper::RewardedVideo::SetIsOnSkippedCheat(true);

@@ -116,7 +116,8 @@ void ApplovinAdapter::OnInterstitialDisplayFailed(const Mediation::ErrorInfo& er
     _interstitialOnScreen = false;
     AnalyticsSender::AdsInterstitialEvent().FailedToShow(_interstitialPlacement, EErrorFromType::MaxSdk,
                                                          static_cast<int>(error.code), "");
-    if (_interstitialShow) DispatchInterstitial(false);
+    // As with a close, only the failure of an ad the service was asked to show for the stored request answers it.
+    if (_interstitialAsked) DispatchInterstitial(false);
 }
 
 void ApplovinAdapter::OnInterstitialHidden() {
