@@ -37,6 +37,8 @@ struct ManagerStatics {
     int _adCounter = 0;           // requests in it since the one that opened it
     // Refused because the back end held another interstitial; answered with that one.
     std::shared_ptr<AdManager::GatedInterstitial> waiting;
+    // Taken by the back end, which holds it alone.
+    std::weak_ptr<AdManager::GatedInterstitial> held;
 };
 
 ManagerStatics& State() {
@@ -186,7 +188,10 @@ void AdManager::Cancel_Interstitial() {
 }
 
 void AdManager::HideInterstitial() {
+    // The back end drops its request without an answer, and with it the last hold on it.
+    const auto held = State().held.lock();
     if (auto* adapter = Backend()) adapter->HideInterstitial();
+    if (held) AnswerGated(*held, false);
     // What waited behind the dropped request has nothing left to wait for.
     AnswerWaiting();
 }
@@ -228,7 +233,7 @@ std::weak_ptr<AdManager::GatedInterstitial> AdManager::ShowInterstitialByConditi
     request->callback = std::move(callback);
     const auto answer = [request](bool shown) { AnswerGated(*request, shown); };
     switch (Hand(*adapter, answer, std::move(placement), true, &request->inBackEnd)) {
-        case Handed::Taken: break;
+        case Handed::Taken: State().held = request; break;
         case Handed::Behind:
             if (const auto older = std::exchange(State().waiting, request)) AnswerGated(*older, false);
             break;

@@ -323,6 +323,24 @@ TEST_F(Facade, TheLateDisplayFailureOfAnAdGivenUpAnswersNoLaterRequest) {
     EXPECT_THAT(TakeOutcomes(), Contains("show save_custom"));
 }
 
+TEST_F(Facade, ARequestThatTheBackEndDropsIsAnsweredAsNotShown) {
+    StartAds({{"IS_N_SECSHOW", "60;9"}});
+    AdsHelper::Interstitial::Show(Placement::shop_exit, Answer("alone"));
+    AdManager::HideInterstitial();
+    EXPECT_EQ(TakeAnswers(), Lines{"alone"});
+    EXPECT_EQ(TakeOutcomes(), (Lines{"start shop_exit", "fail_show shop_exit"}));
+
+    AdsHelper::Interstitial::Show(Placement::lobby, Answer("dropped"));
+    RunSeconds(1);
+    AdsHelper::Interstitial::Show(Placement::save_custom, Answer("behind"));
+    AdManager::HideInterstitial();
+    EXPECT_EQ(TakeAnswers(), (Lines{"dropped", "behind"}));
+    EXPECT_EQ(TakeOutcomes(), (Lines{"start lobby", "start save_custom", "fail_show lobby", "fail_show save_custom"}));
+    RunSeconds(40);
+    EXPECT_EQ(TakeAnswers(), Lines{});
+    EXPECT_EQ(TakeOutcomes(), Lines{});
+}
+
 TEST_F(Facade, NoAdsAndTheDevelopmentCheatsSkipTheAd) {
     AdsHelper::Interstitial::SetIsOnSkippedCheat(true);
     AdsHelper::RewardedVideo::SetIsOnSkippedCheat(true);
