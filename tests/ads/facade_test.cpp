@@ -341,6 +341,23 @@ TEST_F(Facade, ARequestThatTheBackEndDropsIsAnsweredAsNotShown) {
     EXPECT_EQ(TakeOutcomes(), Lines{});
 }
 
+// An ad that never tells of its close after it was displayed has left the screen once the player asks for more.
+TEST_F(Facade, AnAdWhoseCloseIsLostHoldsNoLaterRequestForItsGuard) {
+    StartAds({{"IS_N_SECSHOW", "60;99"}});
+    service->Fill(Interstitial);
+    AdsHelper::Interstitial::Show(Placement::lobby, Answer("lost close"));
+    service->Display(Interstitial);
+    RunSeconds(30.1);
+    EXPECT_EQ(TakeAnswers(), Lines{"lost close"});
+
+    RunSeconds(60);
+    service->Fill(Interstitial);
+    AdsHelper::Interstitial::Show(Placement::save_custom, Answer("later"));
+    RunSeconds(6);
+    EXPECT_EQ(TakeAnswers(), Lines{"later"}) << "answered within the wait for a load, not by its guard";
+    EXPECT_THAT(service->Take(), Contains("Show Interstitial save_custom"));
+}
+
 TEST_F(Facade, NoAdsAndTheDevelopmentCheatsSkipTheAd) {
     AdsHelper::Interstitial::SetIsOnSkippedCheat(true);
     AdsHelper::RewardedVideo::SetIsOnSkippedCheat(true);
