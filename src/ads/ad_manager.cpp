@@ -39,6 +39,8 @@ struct ManagerStatics {
     std::shared_ptr<AdManager::GatedInterstitial> waiting;
     // Taken by the back end, which holds it alone.
     std::weak_ptr<AdManager::GatedInterstitial> held;
+    // Given up while its ad was on screen, and left to its close.
+    std::weak_ptr<AdManager::GatedInterstitial> givenUpOnScreen;
 };
 
 ManagerStatics& State() {
@@ -226,6 +228,14 @@ std::weak_ptr<AdManager::GatedInterstitial> AdManager::ShowInterstitialByConditi
         return {};
     }
 
+    // A player who asks for more is back in the game: an ad given up on screen has gone, though its close was lost.
+    if (const auto stale = State().givenUpOnScreen.lock();
+        stale && stale->callback && adapter->IsInterstitialPending()) {
+        engine::Log::WarningOnce("AdManager.LostClose",
+                                 "[AdManager.ShowInterstitialByCondition] The ad service never told of an "
+                                 "interstitial's close; it is taken as closed");
+        CancelInterstitial();
+    }
     AnalyticsSender::AdsInterstitialEvent().Start(placement);
     SendFunnel(Funnel::ADFN_ISC_6_TRY);
     const auto request = std::make_shared<GatedInterstitial>();
@@ -248,7 +258,10 @@ void AdManager::GiveUpInterstitial(const std::weak_ptr<GatedInterstitial>& gated
     if (State().waiting == request) {
         State().waiting = nullptr;
     } else if (const auto answer = request->inBackEnd.lock(); answer && *answer) {
-        if (Backend() && Backend()->IsInterstitialOnScreen()) return;
+        if (Backend() && Backend()->IsInterstitialOnScreen()) {
+            State().givenUpOnScreen = request;
+            return;
+        }
         engine::Log::WarningOnce("AdManager.GiveUpInterstitial",
                                  "[AdManager.GiveUpInterstitial] The ad service never answered an interstitial "
                                  "request; it is given up as not shown");

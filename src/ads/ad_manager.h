@@ -58,7 +58,8 @@ public:
     // another interstitial, the newest of these requests waits for that one's answer and is then answered as no ad,
     // and an older one waiting is answered at once.
     static std::weak_ptr<GatedInterstitial> ShowInterstitialByCondition(engine::Action callback, std::string placement);
-    // Answers the request as no ad and takes it out of the back end, unless its ad is on screen: the close answers it.
+    // Answers the request as no ad and takes it out of the back end, unless its ad is on screen: the close answers it,
+    // or else the next request, as a player who asks for more is back in the game.
     static void GiveUpInterstitial(const std::weak_ptr<GatedInterstitial>& request);
     // The gate. A request that gets as far as the rate window counts in it, passed or not.
     static bool CheckInterstitial(int stage);

@@ -341,21 +341,29 @@ TEST_F(Facade, ARequestThatTheBackEndDropsIsAnsweredAsNotShown) {
     EXPECT_EQ(TakeOutcomes(), Lines{});
 }
 
-// An ad that never tells of its close after it was displayed has left the screen once the player asks for more.
+// An ad that never tells of its close after it was displayed has left the screen once the player asks for more, and
+// the next ad to load is not shown for it again.
 TEST_F(Facade, AnAdWhoseCloseIsLostHoldsNoLaterRequestForItsGuard) {
     StartAds({{"IS_N_SECSHOW", "60;99"}});
     service->Fill(Interstitial);
     AdsHelper::Interstitial::Show(Placement::lobby, Answer("lost close"));
     service->Display(Interstitial);
+    service->FailLoad(Interstitial);
+    EXPECT_EQ(TakeAnswers(), Lines{}) << "the next ad's load is not this one's";
     RunSeconds(30.1);
     EXPECT_EQ(TakeAnswers(), Lines{"lost close"});
+    EXPECT_EQ(TakeOutcomes(), Lines{"start lobby"});
 
     RunSeconds(60);
+    service->Take();
     service->Fill(Interstitial);
+    EXPECT_EQ(service->Take(), Lines{});
     AdsHelper::Interstitial::Show(Placement::save_custom, Answer("later"));
-    RunSeconds(6);
-    EXPECT_EQ(TakeAnswers(), Lines{"later"}) << "answered within the wait for a load, not by its guard";
     EXPECT_THAT(service->Take(), Contains("Show Interstitial save_custom"));
+    service->Display(Interstitial);
+    service->Close(Interstitial);
+    EXPECT_EQ(TakeAnswers(), Lines{"later"});
+    EXPECT_EQ(TakeOutcomes(), (Lines{"fail_show lobby", "start save_custom", "show save_custom"}));
 }
 
 TEST_F(Facade, NoAdsAndTheDevelopmentCheatsSkipTheAd) {

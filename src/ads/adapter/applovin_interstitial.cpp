@@ -94,7 +94,8 @@ void ApplovinAdapter::DispatchInterstitial(bool isShowed) {
 
 void ApplovinAdapter::OnInterstitialLoaded() {
     Log::Info("Interstitial loaded");
-    if (_interstitialShow) {
+    // A request whose ad the service was asked to show waits for that ad, not for the next one to load.
+    if (_interstitialShow && !_interstitialAsked) {
         // The waiting request goes through the steps again; only a rewarded video stands in its way.
         SendFunnel(Funnel::ADFN_ISC_7_CALLBACK);
         if (!_rewardedVideoCallback) RequestInterstitial(_interstitialCallback, _interstitialPlacement, false, 0);
@@ -106,7 +107,7 @@ void ApplovinAdapter::OnInterstitialLoadFailed(const Mediation::ErrorInfo& error
     LogFailure("Interstitial failed to load", error);
     AnalyticsSender::AdsInterstitialEvent().FailedToLoad(_interstitialPlacement, EErrorFromType::MaxSdk,
                                                          static_cast<int>(error.code), "");
-    if (_interstitialShow) DispatchInterstitial(false);
+    if (_interstitialShow && !_interstitialAsked) DispatchInterstitial(false);
     ++_retryAttempt;
     CallAfter(1 << std::min(kMostDoublings, _retryAttempt), engine::WhileAlive(this, [this] { LoadInterstitial(); }));
 }
