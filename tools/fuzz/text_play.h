@@ -3,6 +3,7 @@
 // Bytes from outside played as what a player does to a bubble's field: typed, pasted, composed and set text, keys
 // and taps, and the text stored in the canvas and read back. The text harness plays its inputs with it, and the tests
 // replay those that it kept. Header-only, so that both build it from the same lines.
+#include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/utf8.h>
 
@@ -70,7 +71,7 @@ inline int Characters(std::string_view text) {
 }
 
 // What a field may hold: valid UTF-8, no control characters but the line breaks of a field of several lines, and no
-// letter with more than kMostMarks marks.
+// letter with more than kMostMarks marks, of a combining class or none.
 inline std::string Unheld(std::string_view text, bool multiLine) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     UErrorCode status = U_ZERO_ERROR;
@@ -81,7 +82,10 @@ inline std::string Unheld(std::string_view text, bool multiLine) {
         U8_NEXT(bytes, next, text.size(), code);
         if (code < 0) return "malformed UTF-8";
         if (code < ' ' && !(code == '\n' && multiLine)) return engine::Format("control character {}", code);
-        marks = unorm2_hasBoundaryBefore(decomposition, code) ? 0 : marks + 1;
+        const auto extends = u_getIntPropertyValue(code, UCHAR_GRAPHEME_CLUSTER_BREAK);
+        const bool mark = extends == U_GCB_EXTEND || extends == U_GCB_SPACING_MARK || extends == U_GCB_ZWJ ||
+                          !unorm2_hasBoundaryBefore(decomposition, code);
+        marks = mark ? marks + 1 : 0;
         if (marks > kMostMarks) return "a letter with more marks than it keeps";
     }
     return {};

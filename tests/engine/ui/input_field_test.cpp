@@ -196,6 +196,32 @@ TEST_F(UiInputField, ALetterKeepsThirtyMarksOfAFlood) {
     EXPECT_EQ(field->textComponent->GetText(), field->GetText() + "o" + Times(30, acute));
 }
 
+// Marks of no combining class join their letter as the others do, and a flood of them stalls the layout as much:
+// Thai vowels and tone marks, enclosing marks, variation selectors, spacing vowel signs and joiners count too.
+TEST_F(UiInputField, MarksOfNoCombiningClassCountTowardsTheThirty) {
+    field->characterLimit = 100;
+    for (const auto& [letter, mark] : std::vector<std::pair<std::string, std::string>>{{"\u0e01", "\u0e31"},
+                                                                                       {"\u0e01", "\u0e47"},
+                                                                                       {"m", "\u20dd"},
+                                                                                       {"a", "\ufe0f"},
+                                                                                       {"\u0915", "\u0902"},
+                                                                                       {"\u0915", "\u093e"},
+                                                                                       {"a", "\u200d"}}) {
+        SCOPED_TRACE(testing::PrintToString(letter + mark));
+        field->SetText("");
+        Type(letter + Times(40, mark) + "b");
+        EXPECT_EQ(field->GetText(), letter + Times(30, mark) + "b");
+        field->SetText(letter + Times(40, mark));
+        EXPECT_EQ(field->GetText(), letter + Times(30, mark));
+    }
+    // What writing needs of them stays.
+    for (const std::string text :
+         {"\u0e01\u0e34\u0e48\u0e19\u0e49\u0e33", "\u0928\u092e\u0938\u094d\u0924\u0947", "1\ufe0f\u20e3"}) {
+        field->SetText(text);
+        EXPECT_EQ(field->GetText(), text);
+    }
+}
+
 TEST_F(UiInputField, EditingEndsOnceAndKeepsItsKeysFromTheGame) {
     EXPECT_EQ(InputField::FocusedScreenRect(), (Rect{0, 0, 1000, 400}));
     Hit(Key::Escape);

@@ -1,5 +1,6 @@
 #include "engine/ui/controls/input_field.h"
 
+#include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/utf8.h>
 
@@ -35,8 +36,16 @@ std::string Printable(std::string_view typed, bool multiLine) {
     return kept;
 }
 
-// A mark joins the letter before it: it has a combining class, or its decomposition starts with one that has.
+// A mark joins the letter before it: it has a combining class, or its decomposition starts with one that has, or it
+// extends a user-perceived character without one, as Thai vowels, enclosing marks, variation selectors, spacing vowel
+// signs and joiners do. Those last cost a layout as much.
 bool IsMark(UChar32 code) {
+    switch (u_getIntPropertyValue(code, UCHAR_GRAPHEME_CLUSTER_BREAK)) {
+        case U_GCB_EXTEND:
+        case U_GCB_SPACING_MARK:
+        case U_GCB_ZWJ: return true;
+        default: break;
+    }
     UErrorCode status = U_ZERO_ERROR;
     const UNormalizer2* decomposition = unorm2_getNFKDInstance(&status);
     return U_SUCCESS(status) && unorm2_hasBoundaryBefore(decomposition, code) == 0;
