@@ -134,6 +134,20 @@ TEST_F(UiInputField, WhatIsPastedIsCleanedAndLimited) {
     EXPECT_EQ(field->GetText(), "12");
 }
 
+// Every line break that the layout breaks at, and not only LF, is a blank in a field of one line, and a line break in
+// one of several: none of them joins two words or breaks a line that should be one.
+TEST_F(UiInputField, EveryKindOfLineBreakIsABlankInOneLine) {
+    const std::string typed = "a\rb\r\nc\u0085d\u2028e\u2029f\vg\fh\ni";
+    for (const bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine);
+        field->multiLine = multiLine;
+        field->SetText("");
+        Type(typed);
+        EXPECT_EQ(field->GetText(), multiLine ? "a\nb\nc\nd\u2028e\u2029f\ng\nh\ni" : "a b c d e f g h i");
+        EXPECT_EQ(field->textComponent->Layout().LineCount(), multiLine ? 9 : 1);
+    }
+}
+
 // That many copies of a character.
 std::string Times(int count, std::string_view character) {
     std::string text;

@@ -19,7 +19,8 @@ constexpr float kFarAcross = 1e6F;
 // them would take seconds to lay out at every key, and again at every start once it is saved.
 constexpr int kMostMarks = 30;
 
-// Drops malformed bytes and control characters. A tab becomes a blank, as does a line break in a single line.
+// Drops malformed bytes and control characters. A tab becomes a blank, as does a line break of any kind in a single
+// line; in several, a break that is a control character becomes LF, and CR LF one LF.
 std::string Printable(std::string_view typed, bool multiLine) {
     std::string kept;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(typed.data());
@@ -27,8 +28,12 @@ std::string Printable(std::string_view typed, bool multiLine) {
         const std::size_t start = next;
         UChar32 code = 0;
         U8_NEXT(bytes, next, typed.size(), code);
-        if (code == '\n' || code == '\t') {
-            kept += code == '\n' && multiLine ? '\n' : ' ';
+        const bool breaks = code == '\n' || code == '\r' || code == '\v' || code == '\f' || code == 0x85;
+        if (code == '\r' && next < typed.size() && typed[next] == '\n') ++next;
+        if (code == '\t' || (!multiLine && (breaks || code == 0x2028 || code == 0x2029))) {
+            kept += ' ';
+        } else if (breaks) {
+            kept += '\n';
         } else if (code >= ' ' && (code < 0x7f || code > 0x9f)) {
             kept += typed.substr(start, next - start);
         }
