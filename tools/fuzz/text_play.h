@@ -84,6 +84,7 @@ inline std::string Unheld(std::string_view text, bool multiLine) {
         if (code < ' ' && !(code == '\n' && multiLine)) return engine::Format("control character {}", code);
         const auto extends = u_getIntPropertyValue(code, UCHAR_GRAPHEME_CLUSTER_BREAK);
         const bool mark = extends == U_GCB_EXTEND || extends == U_GCB_SPACING_MARK || extends == U_GCB_ZWJ ||
+                          extends == U_GCB_V || extends == U_GCB_T || extends == U_GCB_PREPEND ||
                           !unorm2_hasBoundaryBefore(decomposition, code);
         marks = mark ? marks + 1 : 0;
         if (marks > kMostMarks) return "a letter with more marks than it keeps";

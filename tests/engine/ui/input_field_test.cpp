@@ -211,7 +211,8 @@ TEST_F(UiInputField, ALetterKeepsThirtyMarksOfAFlood) {
 }
 
 // Marks of no combining class join their letter as the others do, and a flood of them stalls the layout as much:
-// Thai vowels and tone marks, enclosing marks, variation selectors, spacing vowel signs and joiners count too.
+// Thai vowels and tone marks, enclosing marks, variation selectors, spacing vowel signs and joiners count too, as do
+// the Hangul vowels and finals that join a syllable and the signs that join the letter after them.
 TEST_F(UiInputField, MarksOfNoCombiningClassCountTowardsTheThirty) {
     field->characterLimit = 100;
     for (const auto& [letter, mark] : std::vector<std::pair<std::string, std::string>>{{"\u0e01", "\u0e31"},
@@ -220,7 +221,10 @@ TEST_F(UiInputField, MarksOfNoCombiningClassCountTowardsTheThirty) {
                                                                                        {"a", "\ufe0f"},
                                                                                        {"\u0915", "\u0902"},
                                                                                        {"\u0915", "\u093e"},
-                                                                                       {"a", "\u200d"}}) {
+                                                                                       {"a", "\u200d"},
+                                                                                       {"\u1100", "\u1160"},
+                                                                                       {"\uac00", "\u11a8"},
+                                                                                       {"a", "\u0605"}}) {
         SCOPED_TRACE(testing::PrintToString(letter + mark));
         field->SetText("");
         Type(letter + Times(40, mark) + "b");
@@ -230,7 +234,8 @@ TEST_F(UiInputField, MarksOfNoCombiningClassCountTowardsTheThirty) {
     }
     // What writing needs of them stays.
     for (const std::string text :
-         {"\u0e01\u0e34\u0e48\u0e19\u0e49\u0e33", "\u0928\u092e\u0938\u094d\u0924\u0947", "1\ufe0f\u20e3"}) {
+         {"\u0e01\u0e34\u0e48\u0e19\u0e49\u0e33", "\u0928\u092e\u0938\u094d\u0924\u0947", "1\ufe0f\u20e3",
+          "\u1112\u1161\u11ab\u1100\u116e\u11a8\u1112\u1161\u11ab\u1100\u116e\u11a8", "\u0605\u0661\u0662"}) {
         field->SetText(text);
         EXPECT_EQ(field->GetText(), text);
     }

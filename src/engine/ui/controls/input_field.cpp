@@ -43,12 +43,17 @@ std::string Printable(std::string_view typed, bool multiLine) {
 
 // A mark joins the letter before it: it has a combining class, or its decomposition starts with one that has, or it
 // extends a user-perceived character without one, as Thai vowels, enclosing marks, variation selectors, spacing vowel
-// signs and joiners do. Those last cost a layout as much.
+// signs, joiners and the vowels and finals of a Hangul syllable do, each of which a flood repeats as cheaply. A sign
+// that joins the letter after it, as an Arabic number sign does, is counted with the one before it: it bounds that
+// flood as well.
 bool IsMark(UChar32 code) {
     switch (u_getIntPropertyValue(code, UCHAR_GRAPHEME_CLUSTER_BREAK)) {
         case U_GCB_EXTEND:
         case U_GCB_SPACING_MARK:
-        case U_GCB_ZWJ: return true;
+        case U_GCB_ZWJ:
+        case U_GCB_V:
+        case U_GCB_T:
+        case U_GCB_PREPEND: return true;
         default: break;
     }
     UErrorCode status = U_ZERO_ERROR;
