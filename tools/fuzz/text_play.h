@@ -77,15 +77,20 @@ inline std::string Unheld(std::string_view text, bool multiLine) {
     UErrorCode status = U_ZERO_ERROR;
     const UNormalizer2* decomposition = unorm2_getNFKDInstance(&status);
     int marks = 0;
+    UChar32 previous = -1;
     for (std::size_t next = 0; next < text.size();) {
         UChar32 code = 0;
         U8_NEXT(bytes, next, text.size(), code);
         if (code < 0) return "malformed UTF-8";
         if (code < ' ' && !(code == '\n' && multiLine)) return engine::Format("control character {}", code);
         const auto extends = u_getIntPropertyValue(code, UCHAR_GRAPHEME_CLUSTER_BREAK);
+        const bool afterInitial =
+            previous >= 0 && u_getIntPropertyValue(previous, UCHAR_GRAPHEME_CLUSTER_BREAK) == U_GCB_L;
         const bool mark = extends == U_GCB_EXTEND || extends == U_GCB_SPACING_MARK || extends == U_GCB_ZWJ ||
                           extends == U_GCB_V || extends == U_GCB_T || extends == U_GCB_PREPEND ||
+                          (afterInitial && (extends == U_GCB_L || extends == U_GCB_LV || extends == U_GCB_LVT)) ||
                           !unorm2_hasBoundaryBefore(decomposition, code);
+        previous = code;
         marks = mark ? marks + 1 : 0;
         if (marks > kMostMarks) return "a letter with more marks than it keeps";
     }

@@ -224,6 +224,7 @@ TEST_F(UiInputField, MarksOfNoCombiningClassCountTowardsTheThirty) {
                                                                                        {"a", "\u200d"},
                                                                                        {"\u1100", "\u1160"},
                                                                                        {"\uac00", "\u11a8"},
+                                                                                       {"\u1100", "\u1100"},
                                                                                        {"a", "\u0605"}}) {
         SCOPED_TRACE(testing::PrintToString(letter + mark));
         field->SetText("");
@@ -235,7 +236,9 @@ TEST_F(UiInputField, MarksOfNoCombiningClassCountTowardsTheThirty) {
     // What writing needs of them stays.
     for (const std::string text :
          {"\u0e01\u0e34\u0e48\u0e19\u0e49\u0e33", "\u0928\u092e\u0938\u094d\u0924\u0947", "1\ufe0f\u20e3",
-          "\u1112\u1161\u11ab\u1100\u116e\u11a8\u1112\u1161\u11ab\u1100\u116e\u11a8", "\u0605\u0661\u0662"}) {
+          "\u1112\u1161\u11ab\u1100\u116e\u11a8\u1112\u1161\u11ab\u1100\u116e\u11a8", "\u0605\u0661\u0662",
+          "\u1100\u1100\u1161\u1100\uac00", "\U0001F468\u200d\U0001F469\u200d\U0001F467\u200d\U0001F466",
+          "\U0001F3F3\ufe0f\u200d\U0001F308"}) {
         field->SetText(text);
         EXPECT_EQ(field->GetText(), text);
     }

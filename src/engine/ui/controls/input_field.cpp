@@ -4,6 +4,8 @@
 #include <unicode/unorm2.h>
 #include <unicode/utf8.h>
 
+#include <utility>
+
 #include "engine/base/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/events/event_system.h"
@@ -43,10 +45,11 @@ std::string Printable(std::string_view typed, bool multiLine) {
 
 // A mark joins the letter before it: it has a combining class, or its decomposition starts with one that has, or it
 // extends a user-perceived character without one, as Thai vowels, enclosing marks, variation selectors, spacing vowel
-// signs, joiners and the vowels and finals of a Hangul syllable do, each of which a flood repeats as cheaply. A sign
-// that joins the letter after it, as an Arabic number sign does, is counted with the one before it: it bounds that
-// flood as well.
-bool IsMark(UChar32 code) {
+// signs, joiners and the vowels and finals of a Hangul syllable do, each of which a flood repeats as cheaply; so does
+// an initial consonant after another, which joins its syllable. A sign that joins the letter after it, as an Arabic
+// number sign does, is counted with the one before it: it bounds that flood as well. `previous` is the character
+// before, or negative for none.
+bool IsMark(UChar32 previous, UChar32 code) {
     switch (u_getIntPropertyValue(code, UCHAR_GRAPHEME_CLUSTER_BREAK)) {
         case U_GCB_EXTEND:
         case U_GCB_SPACING_MARK:
@@ -54,6 +57,11 @@ bool IsMark(UChar32 code) {
         case U_GCB_V:
         case U_GCB_T:
         case U_GCB_PREPEND: return true;
+        case U_GCB_L:
+        case U_GCB_LV:
+        case U_GCB_LVT:
+            if (previous >= 0 && u_getIntPropertyValue(previous, UCHAR_GRAPHEME_CLUSTER_BREAK) == U_GCB_L) return true;
+            break;
         default: break;
     }
     UErrorCode status = U_ZERO_ERROR;
@@ -61,38 +69,48 @@ bool IsMark(UChar32 code) {
     return U_SUCCESS(status) && unorm2_hasBoundaryBefore(decomposition, code) == 0;
 }
 
-// The marks that end a valid UTF-8 text, and those that start one.
+// The last character of a valid UTF-8 text, or negative for none.
+UChar32 LastOf(std::string_view text) {
+    UChar32 code = -1;
+    auto offset = static_cast<std::int32_t>(text.size());
+    if (offset > 0) U8_PREV(reinterpret_cast<const std::uint8_t*>(text.data()), 0, offset, code);
+    return code;
+}
+
+// The marks that end a valid UTF-8 text, and those that start one after `previous`.
 int MarksAtEnd(std::string_view text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     int count = 0;
     for (auto offset = static_cast<std::int32_t>(text.size()); offset > 0; ++count) {
         UChar32 code = 0;
         U8_PREV(bytes, 0, offset, code);
-        if (!IsMark(code)) break;
+        if (!IsMark(LastOf(text.substr(0, static_cast<std::size_t>(offset))), code)) break;
     }
     return count;
 }
 
-int MarksAtStart(std::string_view text) {
+int MarksAtStart(std::string_view text, UChar32 previous) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     int count = 0;
     for (std::size_t offset = 0; offset < text.size(); ++count) {
         UChar32 code = 0;
         U8_NEXT(bytes, offset, text.size(), code);
-        if (!IsMark(code)) break;
+        if (!IsMark(std::exchange(previous, code), code)) break;
     }
     return count;
 }
 
 // Leaves out each mark of a valid UTF-8 text past a letter's kMostMarks, counted with the marks that the text meets
-// where it goes: `before` on the letter it joins, `after` on what follows. Only those marks change.
-std::string WithoutFlood(std::string_view added, int before, int after) {
+// where it goes: `before` on the letter it joins, which ends in `previous`, and `after` on what follows. Only those
+// marks change.
+std::string WithoutFlood(std::string_view added, UChar32 previous, int before, int after) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(added.data());
     std::size_t lastRun = 0;  // where the marks that meet those after it start
+    UChar32 last = previous;
     for (std::size_t next = 0; next < added.size();) {
         UChar32 code = 0;
         U8_NEXT(bytes, next, added.size(), code);
-        if (!IsMark(code)) lastRun = next;
+        if (!IsMark(std::exchange(last, code), code)) lastRun = next;
     }
     std::string kept;
     int marks = before;
@@ -100,11 +118,12 @@ std::string WithoutFlood(std::string_view added, int before, int after) {
         const std::size_t start = next;
         UChar32 code = 0;
         U8_NEXT(bytes, next, added.size(), code);
-        if (!IsMark(code)) {
+        if (!IsMark(previous, code)) {
             marks = 0;
         } else if (marks++ >= kMostMarks - (start >= lastRun ? after : 0)) {
             continue;
         }
+        previous = code;
         kept += added.substr(start, next - start);
     }
     return kept;
@@ -238,7 +257,9 @@ void InputField::OnKey(Key key) {
 std::string InputField::Admitted(std::string_view typed, bool lineBreaks) const {
     const std::string_view before = std::string_view(text).substr(0, caret),
                            after = std::string_view(text).substr(caret);
-    return WithoutFlood(Printable(typed, lineBreaks), MarksAtEnd(before), MarksAtStart(after));
+    const std::string added = Printable(typed, lineBreaks);
+    const UChar32 last = added.empty() ? LastOf(before) : LastOf(added);
+    return WithoutFlood(added, LastOf(before), MarksAtEnd(before), MarksAtStart(after, last));
 }
 
 void InputField::Insert(std::string_view typed) {
@@ -263,9 +284,9 @@ void InputField::Erase(std::size_t from, std::size_t to) {
     const std::string_view after = std::string_view(text).substr(to);
     std::size_t marks = 0;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(after.data());
-    for (int count = MarksAtStart(after); count > 0; --count) U8_FWD_1(bytes, marks, after.size());
-    text.replace(from, to - from + marks,
-                 WithoutFlood(after.substr(0, marks), MarksAtEnd(std::string_view(text).substr(0, from)), 0));
+    const std::string_view before = std::string_view(text).substr(0, from);
+    for (int count = MarksAtStart(after, LastOf(before)); count > 0; --count) U8_FWD_1(bytes, marks, after.size());
+    text.replace(from, to - from + marks, WithoutFlood(after.substr(0, marks), LastOf(before), MarksAtEnd(before), 0));
     caret = Boundary(text, from, true);
 }
 
