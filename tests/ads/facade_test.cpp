@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "ads_fixture.h"
 #include "app/data/custom_counter.h"
 #include "support/records.h"
@@ -287,40 +289,31 @@ TEST_F(Facade, AnAdThatNeverReportsBackHoldsTheBackEndNoLongerThanItsGuard) {
     EXPECT_EQ(TakeAnswers(), Lines{"last"});
 }
 
-// The service tells only of the ad it shows, not of the request that asked for it.
-TEST_F(Facade, TheLateCloseOfAnAdGivenUpAnswersNoLaterRequestAsShown) {
+// The service tells only of the ad it shows, not of the request that asked for it: the late close or display failure
+// of an ad given up ends no later request.
+TEST_F(Facade, TheLateNewsOfAnAdGivenUpAnswersNoLaterRequest) {
+    const std::vector<std::pair<std::string, std::function<void()>>> news{
+        {"close", [this] { service->Display(Interstitial), service->Close(Interstitial); }},
+        {"display failure", [this] { service->FailDisplay(Interstitial); }},
+    };
     StartAds({{"IS_N_SECSHOW", "60;9"}});
-    service->Fill(Interstitial);
-    AdsHelper::Interstitial::Show(Placement::lobby, Answer("given up"));
-    RunSeconds(30.1);
-    EXPECT_EQ(TakeAnswers(), Lines{"given up"});
-    AdsHelper::Interstitial::Show(Placement::save_custom, Answer("next"));
-    service->Display(Interstitial);
-    service->Close(Interstitial);
-    EXPECT_EQ(TakeAnswers(), Lines{}) << "its own ad is still loading";
+    for (const auto& [name, late] : news) {
+        SCOPED_TRACE(name);
+        service->Fill(Interstitial);
+        AdsHelper::Interstitial::Show(Placement::lobby, Answer("given up"));
+        RunSeconds(30.1);
+        EXPECT_EQ(TakeAnswers(), Lines{"given up"});
+        AdsHelper::Interstitial::Show(Placement::save_custom, Answer("next"));
+        late();
+        EXPECT_EQ(TakeAnswers(), Lines{}) << "its own ad is still loading";
 
-    service->Fill(Interstitial);
-    EXPECT_THAT(service->Take(), Contains("Show Interstitial save_custom"));
-    service->Close(Interstitial);
-    EXPECT_EQ(TakeAnswers(), Lines{"next"});
-    EXPECT_EQ(TakeOutcomes(), (Lines{"start lobby", "fail_show lobby", "start save_custom", "show save_custom"}));
-}
-
-TEST_F(Facade, TheLateDisplayFailureOfAnAdGivenUpAnswersNoLaterRequest) {
-    StartAds({{"IS_N_SECSHOW", "60;9"}});
-    service->Fill(Interstitial);
-    AdsHelper::Interstitial::Show(Placement::lobby, Answer("given up"));
-    RunSeconds(30.1);
-    EXPECT_EQ(TakeAnswers(), Lines{"given up"});
-    AdsHelper::Interstitial::Show(Placement::save_custom, Answer("next"));
-    service->FailDisplay(Interstitial);
-    EXPECT_EQ(TakeAnswers(), Lines{}) << "its own ad is still loading";
-
-    service->Fill(Interstitial);
-    EXPECT_THAT(service->Take(), Contains("Show Interstitial save_custom"));
-    service->Close(Interstitial);
-    EXPECT_EQ(TakeAnswers(), Lines{"next"});
-    EXPECT_THAT(TakeOutcomes(), Contains("show save_custom"));
+        service->Fill(Interstitial);
+        EXPECT_THAT(service->Take(), Contains("Show Interstitial save_custom"));
+        service->Close(Interstitial);
+        EXPECT_EQ(TakeAnswers(), Lines{"next"});
+        EXPECT_EQ(TakeOutcomes(), (Lines{"start lobby", "fail_show lobby", "start save_custom", "show save_custom"}));
+        RunSeconds(600);
+    }
 }
 
 TEST_F(Facade, ARequestThatTheBackEndDropsIsAnsweredAsNotShown) {

@@ -115,10 +115,12 @@ void ApplovinAdapter::OnInterstitialLoadFailed(const Mediation::ErrorInfo& error
 void ApplovinAdapter::OnInterstitialDisplayFailed(const Mediation::ErrorInfo& error) {
     LogFailure("Interstitial failed to display", error);
     _interstitialOnScreen = false;
+    // As with a close, only the failure of an ad the service was asked to show for the stored request is its: that of
+    // an ad given up was reported when it was, and the placement is now another request's.
+    if (!_interstitialAsked) return;
     AnalyticsSender::AdsInterstitialEvent().FailedToShow(_interstitialPlacement, EErrorFromType::MaxSdk,
                                                          static_cast<int>(error.code), "");
-    // As with a close, only the failure of an ad the service was asked to show for the stored request answers it.
-    if (_interstitialAsked) DispatchInterstitial(false);
+    DispatchInterstitial(false);
 }
 
 void ApplovinAdapter::OnInterstitialHidden() {
