@@ -89,6 +89,7 @@ inline std::string Unheld(std::string_view text, bool multiLine) {
         const bool mark = extends == U_GCB_EXTEND || extends == U_GCB_SPACING_MARK || extends == U_GCB_ZWJ ||
                           extends == U_GCB_V || extends == U_GCB_T || extends == U_GCB_PREPEND ||
                           (afterInitial && (extends == U_GCB_L || extends == U_GCB_LV || extends == U_GCB_LVT)) ||
+                          (previous == 0x200D && u_hasBinaryProperty(code, UCHAR_EXTENDED_PICTOGRAPHIC)) ||
                           !unorm2_hasBoundaryBefore(decomposition, code);
         previous = code;
         marks = mark ? marks + 1 : 0;

@@ -169,8 +169,8 @@ TEST_F(UiInputField, ALetterKeepsThirtyMarksOfAFlood) {
         {0, Times(35, acute) + "x", Times(30, acute) + "x"},
         {0, "a" + Times(30, acute) + "\u00e9" + dot + acute + "n\u0303",
          "a" + Times(30, acute) + "\u00e9" + dot + acute + "n\u0303"},
-        {0, "👨‍👩‍👧‍👦🇯🇵👍🏽한\u1112\u1161\u11ab" + Times(40, "\u200d🏳"),
-         "👨‍👩‍👧‍👦🇯🇵👍🏽한\u1112\u1161\u11ab" + Times(40, "\u200d🏳")},
+        {0, "👨‍👩‍👧‍👦🇯🇵👍🏽한\u1112\u1161\u11ab" + Times(10, "\u200d🏳"),
+         "👨‍👩‍👧‍👦🇯🇵👍🏽한\u1112\u1161\u11ab" + Times(10, "\u200d🏳")},
         {2, "e" + Times(40, acute) + "f" + Times(40, acute) + "g", "e" + Times(30, acute) + "f" + Times(30, acute)},
     };
     for (const auto& [limit, typed, kept] : cases) {
@@ -233,6 +233,10 @@ TEST_F(UiInputField, MarksOfNoCombiningClassCountTowardsTheThirty) {
         field->SetText(letter + Times(40, mark));
         EXPECT_EQ(field->GetText(), letter + Times(30, mark));
     }
+    // Pictures joined without end are cut where a letter would keep no more marks, and go on as letters of their own.
+    const std::string man = "\U0001F468", joined = "\u200d" + man;
+    field->SetText(man + Times(20, joined));
+    EXPECT_EQ(field->GetText(), man + Times(15, joined) + man + Times(4, joined));
     // What writing needs of them stays.
     for (const std::string text :
          {"\u0e01\u0e34\u0e48\u0e19\u0e49\u0e33", "\u0928\u092e\u0938\u094d\u0924\u0947", "1\ufe0f\u20e3",

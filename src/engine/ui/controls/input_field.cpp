@@ -45,8 +45,9 @@ std::string Printable(std::string_view typed, bool multiLine) {
 
 // A mark joins the letter before it: it has a combining class, or its decomposition starts with one that has, or it
 // extends a user-perceived character without one, as Thai vowels, enclosing marks, variation selectors, spacing vowel
-// signs, joiners and the vowels and finals of a Hangul syllable do, each of which a flood repeats as cheaply; so does
-// an initial consonant after another, which joins its syllable. A sign that joins the letter after it, as an Arabic
+// signs, joiners and the vowels and finals of a Hangul syllable do, each of which a flood repeats as cheaply; so do an
+// initial consonant after another, which joins its syllable, and a picture after a joiner, which joins the one before.
+// A sign that joins the letter after it, as an Arabic
 // number sign does, is counted with the one before it: it bounds that flood as well. `previous` is the character
 // before, or negative for none.
 bool IsMark(UChar32 previous, UChar32 code) {
@@ -64,6 +65,7 @@ bool IsMark(UChar32 previous, UChar32 code) {
             break;
         default: break;
     }
+    if (previous == 0x200D && u_hasBinaryProperty(code, UCHAR_EXTENDED_PICTOGRAPHIC)) return true;
     UErrorCode status = U_ZERO_ERROR;
     const UNormalizer2* decomposition = unorm2_getNFKDInstance(&status);
     return U_SUCCESS(status) && unorm2_hasBoundaryBefore(decomposition, code) == 0;
