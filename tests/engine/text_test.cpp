@@ -1,6 +1,8 @@
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/glyph_field.h"
 #include "engine/text/text_layout.h"
@@ -183,6 +185,36 @@ TEST_F(TextLayoutTest, CombiningMarksSitOnTheirLetters) {
         missing += TextLayout(text, kStyle).HasMissingGlyph() ? 1 : 0;
     }
     EXPECT_EQ(missing, 0);
+}
+
+// Marks that a face puts in one place are each drawn there once, and those of a kind that pile up at the edge of their
+// line are drawn as one: a letter with 30 draws no more than one with 10.
+TEST_F(TextLayoutTest, MarksInOnePlaceAreDrawnOnce) {
+    const auto times = [](int count, const std::string& mark) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += mark;
+        return text;
+    };
+    for (const std::string& text : {"m" + times(30, "\u20dd"), "\u0f40" + times(30, "\u0f71"),
+                                    "a" + times(30, "\u0301"), "e" + times(30, "\u0323") + "f"}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const std::vector<Rect> quads = QuadsOf(TextLayout(text, kStyle)).letters;
+        int again = 0;
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                const float apart =
+                    glm::length(quads[i].Center() - quads[j].Center()) + std::abs(quads[i].width - quads[j].width);
+                again += apart < 0.01F ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(again, 0) << "of " << quads.size() << " quads";
+    }
+    for (const auto& [letter, mark] : std::vector<std::pair<std::string, std::string>>{
+             {"\u0e01", "\u0e31"}, {"\u0e01", "\u0e47"}, {"a", "\u0301"}, {"e", "\u0323"}, {"\u0f40", "\u0f71"}}) {
+        SCOPED_TRACE(testing::PrintToString(letter + mark));
+        EXPECT_EQ(QuadsOf(TextLayout(letter + times(30, mark), kStyle)).letters.size(),
+                  QuadsOf(TextLayout(letter + times(10, mark), kStyle)).letters.size());
+    }
 }
 
 // Scripts that none of the default font's files have come from the machine's other fonts, shaped as a whole.

@@ -1,5 +1,11 @@
 #include "engine/text/text_layout.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/base/statics.h"
 #include "engine/render/glyph_field.h"
 #include "engine/text/glyph_cache.h"
@@ -69,12 +75,31 @@ void TextLayout::BuildMeshes(const Rect& box, Color color, std::vector<Batch>& b
     std::size_t fieldBatches = 0;
     const Color ownColors = Color::White().WithAlpha(color.a);
     constexpr float kFieldMargin = static_cast<float>(kGlyphSpread) / kGlyphTexelsPerEm;
+    // The marks of the character being built, where they went, and whether they were piled up. One drawn again in the
+    // same place, to a hundredth of a pixel, adds nothing; nor does one piled up on another of its kind, which then
+    // stands where that one does.
+    struct Drawn {
+        const GlyphCache::Entry* entry;
+        Rect area;
+        bool piled;
+    };
+    std::vector<Drawn> marks;
+    const auto samePlace = [](const Rect& a, const Rect& b) {
+        constexpr float kNear = 0.01F;
+        return std::abs(a.x - b.x) < kNear && std::abs(a.y - b.y) < kNear && std::abs(a.width - b.width) < kNear &&
+               std::abs(a.height - b.height) < kNear;
+    };
+    std::size_t character = std::string::npos;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float start = LineOrigin(i, box).x, top = LineOrigin(i, box).y, bottom = top - style.size * kLineHeight;
         const Vector2 baseline = LineOrigin(i, box) - Vector2(0, kAscent * style.size);
         for (const Glyph& glyph : GlyphsOf(i)) {
             const GlyphCache::Entry& entry = cache.At({glyph.face, glyph.index});
             if (!entry.page) continue;
+            if (glyph.offset != character) {
+                character = glyph.offset;
+                marks.clear();
+            }
             auto batch = std::ranges::find(batches, entry.page, &Batch::page);
             if (batch == batches.end()) {
                 const auto place =
@@ -93,8 +118,16 @@ void TextLayout::BuildMeshes(const Rect& box, Color color, std::vector<Batch>& b
                 const float margin = entry.color ? 0 : kFieldMargin * style.size;
                 const Rect ink = area.Inset({margin, margin, margin, margin});
                 const Rect line{start, bottom, lines[i].width, top - bottom};
+                const float up = std::max(0.0F, line.y - ink.y) - std::max(0.0F, ink.Max().y - line.Max().y);
                 area.x += std::max(0.0F, line.x - ink.x) - std::max(0.0F, ink.Max().x - line.Max().x);
-                area.y += std::max(0.0F, line.y - ink.y) - std::max(0.0F, ink.Max().y - line.Max().y);
+                area.y += up;
+                const bool piled = up != 0;
+                if (std::ranges::any_of(marks, [&](const Drawn& mark) {
+                        return mark.entry == &entry && ((piled && mark.piled) || samePlace(mark.area, area));
+                    })) {
+                    continue;
+                }
+                marks.push_back({&entry, area, piled});
             }
             batch->mesh.AddRect(area, entry.uv, entry.color ? ownColors : color);
         }
