@@ -17,13 +17,14 @@ constexpr int kLetters = 99;
 constexpr int kMostMarks = 30;
 
 // The worst that the field takes: each letter with as many marks as it keeps. Of the marks tried, from Latin,
-// Thai, Hebrew, Arabic, Devanagari, Tibetan, Japanese, music and others, a Balinese letter with the sign that
-// kills its vowel took longest: the shaper makes nearly two glyphs of each of those signs, and is slow at them.
+// Thai, Hebrew, Arabic, Devanagari, Balinese, Tibetan, Japanese, music, enclosing circles, pictures joined to pictures
+// and others, a Devanagari letter with a vowel sign that takes room of its own took longest: a letter with 30 of them
+// is as wide as ten letters.
 std::string Flood() {
     std::string text;
     for (int i = 0; i < kLetters; ++i) {
-        text += Utf8({0x1B13});
-        for (int mark = 0; mark < kMostMarks; ++mark) text += Utf8({0x1B44});
+        text += Utf8({0x0915});
+        for (int mark = 0; mark < kMostMarks; ++mark) text += Utf8({0x093E});
     }
     return text;
 }
