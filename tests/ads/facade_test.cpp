@@ -359,6 +359,25 @@ TEST_F(Facade, AnAdWhoseCloseIsLostHoldsNoLaterRequestForItsGuard) {
     EXPECT_EQ(TakeOutcomes(), (Lines{"fail_show lobby", "start save_custom", "show save_custom"}));
 }
 
+// Once its close is taken as lost, that ad is off the screen: the next one that the service never tells of is given up
+// by its own guard.
+TEST_F(Facade, AnAdWhoseCloseIsLostIsNoLongerOnScreen) {
+    StartAds({{"IS_N_SECSHOW", "60;99"}});
+    service->Fill(Interstitial);
+    AdsHelper::Interstitial::Show(Placement::lobby, Answer("lost close"));
+    service->Display(Interstitial);
+    RunSeconds(90);
+    service->Fill(Interstitial);
+    AdsHelper::Interstitial::Show(Placement::save_custom, Answer("silent"));
+    EXPECT_THAT(service->Take(), Contains("Show Interstitial save_custom"));
+    TakeAnswers();
+    TakeOutcomes();
+
+    RunSeconds(30.1);
+    EXPECT_EQ(TakeAnswers(), Lines{"silent"});
+    EXPECT_EQ(TakeOutcomes(), Lines{"fail_show save_custom"});
+}
+
 TEST_F(Facade, NoAdsAndTheDevelopmentCheatsSkipTheAd) {
     AdsHelper::Interstitial::SetIsOnSkippedCheat(true);
     AdsHelper::RewardedVideo::SetIsOnSkippedCheat(true);

@@ -21,7 +21,7 @@ public:
     virtual void LoadInterstitial() = 0;
     virtual void ShowInterstitial(AdManager::InterstitialCallback callback, std::string interstitialPlacement,
                                   bool waitUntilLoaded, float timeOut) = 0;
-    // Both drop the stored request; only the second answers it.
+    // Both drop the stored request; only the second answers it, and takes its ad for closed.
     virtual void HideInterstitial() = 0;
     virtual void CancelInterstitial() = 0;
     virtual bool IsInterstitialReady() = 0;

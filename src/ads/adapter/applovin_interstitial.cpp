@@ -83,7 +83,9 @@ void ApplovinAdapter::HideInterstitial() {
     _interstitialShow = _interstitialAsked = false;
 }
 
+// An ad whose close was lost is taken off the screen with its request.
 void ApplovinAdapter::CancelInterstitial() {
+    _interstitialOnScreen = false;
     DispatchInterstitial(false);
 }
 
